@@ -1,0 +1,176 @@
+#include "foundation/Error.h"
+
+#include <cxxabi.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <typeinfo>
+
+#include "foundation/Dialogs.h"
+
+TErr Err;
+
+namespace {
+
+struct TThrowSite {
+  std::string File;
+  int Line = 0;
+  const std::type_info* Type = nullptr;
+};
+
+thread_local TThrowSite LastThrowSite;
+thread_local int LastSystemError = 0;
+
+std::string Demangle(const char* name) {
+  if (name == nullptr) return {};
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  return status == 0 && demangled ? std::string(demangled.get()) : std::string(name);
+}
+
+// Only the source file's own name shows in the context text.
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.find_last_of("/\\:");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+TErr::TErr() { Reset(); }
+
+void TErr::Reset() {
+  Pending = false;
+  RaiseFile.clear();
+  RaiseFunction.clear();
+  RaiseLine = 0;
+  Description.clear();
+  Parameter1.clear();
+  Parameter2.clear();
+  SystemErrorCode = 0;
+  TrapFile.clear();
+  TrapFunction.clear();
+  TrapLine = 0;
+}
+
+void TErr::Raise(const std::string& file, const std::string& function, int line,
+                 const std::string& description, const std::string& parameter1,
+                 const std::string& parameter2, int systemErrorCode) {
+  Pending = true;
+  RaiseFile = file;
+  RaiseFunction = function;
+  RaiseLine = line;
+  Description = description;
+  Parameter1 = parameter1;
+  Parameter2 = parameter2;
+  SystemErrorCode = systemErrorCode;
+}
+
+void TErr::DescribeException(const std::string& message) {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  const bool siteKnown = type != nullptr && LastThrowSite.Type != nullptr && *type == *LastThrowSite.Type;
+  Raise(siteKnown ? LastThrowSite.File : std::string(), std::string(),
+        siteKnown ? LastThrowSite.Line : 0, message, type ? Demangle(type->name()) : std::string(),
+        std::string(), 0);
+  LastThrowSite = {};
+}
+
+void TErr::Trap(const std::string& file, const std::string& function, int line) {
+  Pending = true;
+  TrapFile = file;
+  TrapFunction = function;
+  TrapLine = line;
+}
+
+std::string TErr::ContextText() const {
+  std::string text;
+  text += "RAISE CONTEXT\r\n* Raise file: \"" + FileNameOf(RaiseFile) + "\"";
+  text += "\r\n* Function: \"" + RaiseFunction + "\"";
+  text += "\r\n* Line: " + std::to_string(RaiseLine);
+  text += "\r\n* Description: \"" + Description + "\"";
+  text += "\r\n* Parameter 1: \"" + Parameter1 + "\"";
+  text += "\r\n* Parameter 2: \"" + Parameter2 + "\"";
+  text += "\r\n* System error code: " + std::to_string(SystemErrorCode);
+  text += "\r\n* System error description: \"" + SystemErrorDescription(SystemErrorCode) + "\"";
+  text += "\r\n\r\nTRAP CONTEXT";
+  text += "\r\n* File: \"" + FileNameOf(TrapFile) + "\"";
+  text += "\r\n* Function: \"" + TrapFunction + "\"";
+  text += "\r\n* Line: " + std::to_string(TrapLine);
+  return text;
+}
+
+bool TErr::Show(const std::string& finalMessage, bool* noFurtherErrors) {
+  if (Presenter != nullptr) return Presenter->ShowError(finalMessage, ContextText(), noFurtherErrors);
+  if (noFurtherErrors != nullptr) *noFurtherErrors = false;
+  ShowBox("Error", "The error-dialog form is not created. You must create it.", MB_OK);
+  return false;
+}
+
+void TErr::OnApplicationException(const std::exception& exception) {
+  Show(std::string("Unhandled error.\r\n") + exception.what());
+}
+
+std::string ErrFunctionName(std::string_view pretty) {
+  // A raise inside a lambda belongs to the function around it.
+  if (const auto lambda = pretty.find("::<lambda"); lambda != std::string_view::npos) {
+    pretty = pretty.substr(0, lambda);
+  } else if (const auto paren = pretty.find('('); paren != std::string_view::npos) {
+    pretty = pretty.substr(0, paren);
+  }
+  // Drop the return type and any template arguments of the return type.
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < pretty.size(); ++i) {
+    const char c = pretty[i];
+    if (c == '<') ++depth;
+    if (c == '>') --depth;
+    if (c == ' ' && depth == 0) start = i + 1;
+  }
+  pretty = pretty.substr(start);
+  // Keep at most "Class::Method": namespaces are not part of the name.
+  const auto last = pretty.rfind("::");
+  if (last != std::string_view::npos && last > 0) {
+    const auto before = pretty.rfind("::", last - 1);
+    if (before != std::string_view::npos) pretty = pretty.substr(before + 2);
+  }
+  return std::string(pretty);
+}
+
+void RecordThrowSite(const char* file, int line, const std::type_info& type) {
+  LastThrowSite = {file, line, &type};
+}
+
+int GetLastSystemError() { return LastSystemError; }
+void SetLastSystemError(int code) { LastSystemError = code; }
+int StoreErrno() {
+  LastSystemError = errno;
+  return LastSystemError;
+}
+
+std::string SystemErrorDescription(int code) {
+  const char* text = strerrordesc_np(code);
+  if (text == nullptr) return {};
+  std::string description(text);
+  while (!description.empty() &&
+         (static_cast<unsigned char>(description.back()) <= 32 || description.back() == '.')) {
+    description.pop_back();
+  }
+  return description;
+}
+
+bool IsSystemError() {
+  const int code = LastSystemError;
+  return code != 0 && code != ENOMEM && code != ECANCELED;
+}
+
+bool IsSystemErrorOnOpen() { return IsSystemError() && LastSystemError != EEXIST; }
+
+// The end of a listing and a search that found nothing are no failure.
+bool IsFindResultOk(int code) { return code == 0 || code == ENOENT; }
+
+bool IsComError(int result) {
+  constexpr int Cancelled = static_cast<int>(0x800704C7u);
+  return result < 0 && result != Cancelled;
+}

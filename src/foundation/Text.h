@@ -1,0 +1,27 @@
+// Text helpers: integer conversion, case-insensitive comparison, reversal.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A text that is no integer. Derived from std::exception so guards describe it by its message.
+class EConvertError final : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Leading blanks, an optional sign, decimal digits or hexadecimal digits after "$" or "0x",
+// within the 32-bit range. Anything else (trailing blanks, an empty text) is not readable.
+bool TryStrToInt(std::string_view text, int& value);
+// As TryStrToInt, but throws EConvertError for a text that is no integer.
+int StrToInt(std::string_view text);
+std::string IntToStr(int value);
+
+// Case folding by the user's locale: A to Z always, other letters where the locale knows them.
+// FoldCase(a) == FoldCase(b) exactly when SameText(a, b), so folded texts can key an index.
+std::string FoldCase(std::string_view text);
+bool SameText(std::string_view first, std::string_view second);
+
+// The characters of text in the opposite order.
+std::string ReverseText(std::string_view text);

@@ -1,0 +1,41 @@
+// Dialogs for tests: answers are queued in advance, and every request is recorded.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Dialogs.h"
+
+struct TAskedBox {
+  std::string Caption;
+  std::string Text;
+  int Flags = 0;
+};
+
+class TScriptedDialogs final : public IDialogs {
+ public:
+  TScriptedDialogs();  // installs itself
+  ~TScriptedDialogs() override;  // restores the silent default
+
+  // Answers for the next boxes, in order. With none queued a box answers OK.
+  std::deque<int> BoxAnswers;
+  // Answers for the next file dialogs; nullopt means the player cancelled.
+  std::deque<std::optional<std::string>> FileAnswers;
+  std::deque<std::optional<std::string>> FolderAnswers;
+
+  std::vector<TAskedBox> Boxes;
+  std::vector<TFileDialogRequest> FileRequests;
+  std::vector<std::string> FolderRequests;
+  std::vector<int> Beeps;
+
+  int MessageBox(const std::string& caption, const std::string& text, int flags) override;
+  void MessageBeep(int type) override;
+  std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest& request) override;
+  std::optional<std::string> BrowseForFolder(const std::string& title,
+                                             const std::string& initialDir) override;
+
+  // Texts of the boxes shown so far, in order.
+  std::vector<std::string> Texts() const;
+};
