@@ -1,0 +1,50 @@
+// One key-value text file held in memory: named sections of "Key=Value" lines.
+// Options, dictionaries and saved games are all such stores.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TStoredTextList {
+ public:
+  using THook = std::function<void(TStoredTextList&)>;
+
+  explicit TStoredTextList(std::string fileName = {});
+  virtual ~TStoredTextList();
+  TStoredTextList(const TStoredTextList&) = delete;
+  TStoredTextList& operator=(const TStoredTextList&) = delete;
+
+  std::string FileName;
+  THook OnLoad;  // called after each successful read of the file
+  THook OnSave;  // called just before the file is written
+
+  // Re-reads FileName and calls OnLoad. Reports its own failures; false after one.
+  bool Load();
+  bool LoadFrom(const std::string& fileName);
+  // Asks before overwriting when ask is set, calls OnSave, writes. False when declined or failed.
+  bool Save(bool ask);
+  bool SaveAs(const std::string& fileName, bool ask);
+
+  bool HasContent() const;
+  void EraseSection(const std::string& section);
+
+  // Every read keeps the current value when the key is absent or its value unreadable.
+  void ReadText(const std::string& section, const std::string& key, int maxLength,
+                std::string& value, bool emptyAllowed);
+  void WriteText(const std::string& section, const std::string& key, const std::string& value);
+  void ReadChar(const std::string& section, const std::string& key, char& value);
+  void WriteChar(const std::string& section, const std::string& key, char value);
+  void ReadBool(const std::string& section, const std::string& key, bool& value);
+  void WriteBool(const std::string& section, const std::string& key, bool value);
+  void ReadInt(const std::string& section, const std::string& key, int minimum, int maximum,
+               int& value);
+  void WriteInt(const std::string& section, const std::string& key, int value);
+
+ private:
+  struct TContent;
+  std::unique_ptr<TContent> Sections;
+};
+
+std::string BoolToText(bool value);  // "TRUE" or "FALSE"
+bool TextToBool(const std::string& text);  // true exactly for "TRUE"
