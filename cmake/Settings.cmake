@@ -39,3 +39,9 @@ function(corvelline_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVELLINE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
 endfunction()
+
+# Where players reach the maker: the installer's contact buttons and the shipped .url files.
+set(ContactMailAddress "corvelline@example.org" CACHE STRING "Primary contact e-mail address")
+set(ContactMailAddress2 "corvelline.players@example.org" CACHE STRING "Secondary contact e-mail address")
+set(WebSiteAddress "https://example.org/corvelline/" CACHE STRING "The game's web site")
+set(WebSiteAddress2 "https://www.example.org/corvelline/" CACHE STRING "A second page about the game")
