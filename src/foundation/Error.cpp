@@ -24,7 +24,8 @@ thread_local TThrowSite LastThrowSite;
 thread_local int LastSystemError = 0;
 
 std::string Demangle(const char* name) {
-  if (name == nullptr) return {};
+  if (name == nullptr)
+    return {};
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
@@ -39,7 +40,9 @@ std::string FileNameOf(const std::string& path) {
 
 }  // namespace
 
-TErr::TErr() { Reset(); }
+TErr::TErr() {
+  Reset();
+}
 
 void TErr::Reset() {
   Pending = false;
@@ -70,7 +73,8 @@ void TErr::Raise(const std::string& file, const std::string& function, int line,
 
 void TErr::DescribeException(const std::string& message) {
   const std::type_info* type = abi::__cxa_current_exception_type();
-  const bool siteKnown = type != nullptr && LastThrowSite.Type != nullptr && *type == *LastThrowSite.Type;
+  const bool siteKnown =
+      type != nullptr && LastThrowSite.Type != nullptr && *type == *LastThrowSite.Type;
   Raise(siteKnown ? LastThrowSite.File : std::string(), std::string(),
         siteKnown ? LastThrowSite.Line : 0, message, type ? Demangle(type->name()) : std::string(),
         std::string(), 0);
@@ -102,8 +106,10 @@ std::string TErr::ContextText() const {
 }
 
 bool TErr::Show(const std::string& finalMessage, bool* noFurtherErrors) {
-  if (Presenter != nullptr) return Presenter->ShowError(finalMessage, ContextText(), noFurtherErrors);
-  if (noFurtherErrors != nullptr) *noFurtherErrors = false;
+  if (Presenter != nullptr)
+    return Presenter->ShowError(finalMessage, ContextText(), noFurtherErrors);
+  if (noFurtherErrors != nullptr)
+    *noFurtherErrors = false;
   ShowBox("Error", "The error-dialog form is not created. You must create it.", MB_OK);
   return false;
 }
@@ -116,7 +122,10 @@ std::string ErrFunctionName(std::string_view pretty) {
   // A raise inside a lambda belongs to the function around it.
   if (const auto lambda = pretty.find("::<lambda"); lambda != std::string_view::npos) {
     pretty = pretty.substr(0, lambda);
-  } else if (const auto paren = pretty.find('('); paren != std::string_view::npos) {
+  }
+  // The enclosing function still carries its parameter list, whose blanks would be taken for
+  // the gap after a return type.
+  if (const auto paren = pretty.find('('); paren != std::string_view::npos) {
     pretty = pretty.substr(0, paren);
   }
   // Drop the return type and any template arguments of the return type.
@@ -124,16 +133,20 @@ std::string ErrFunctionName(std::string_view pretty) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < pretty.size(); ++i) {
     const char c = pretty[i];
-    if (c == '<') ++depth;
-    if (c == '>') --depth;
-    if (c == ' ' && depth == 0) start = i + 1;
+    if (c == '<')
+      ++depth;
+    if (c == '>')
+      --depth;
+    if (c == ' ' && depth == 0)
+      start = i + 1;
   }
   pretty = pretty.substr(start);
   // Keep at most "Class::Method": namespaces are not part of the name.
   const auto last = pretty.rfind("::");
   if (last != std::string_view::npos && last > 0) {
     const auto before = pretty.rfind("::", last - 1);
-    if (before != std::string_view::npos) pretty = pretty.substr(before + 2);
+    if (before != std::string_view::npos)
+      pretty = pretty.substr(before + 2);
   }
   return std::string(pretty);
 }
@@ -142,8 +155,12 @@ void RecordThrowSite(const char* file, int line, const std::type_info& type) {
   LastThrowSite = {file, line, &type};
 }
 
-int GetLastSystemError() { return LastSystemError; }
-void SetLastSystemError(int code) { LastSystemError = code; }
+int GetLastSystemError() {
+  return LastSystemError;
+}
+void SetLastSystemError(int code) {
+  LastSystemError = code;
+}
 int StoreErrno() {
   LastSystemError = errno;
   return LastSystemError;
@@ -151,7 +168,8 @@ int StoreErrno() {
 
 std::string SystemErrorDescription(int code) {
   const char* text = strerrordesc_np(code);
-  if (text == nullptr) return {};
+  if (text == nullptr)
+    return {};
   std::string description(text);
   while (!description.empty() &&
          (static_cast<unsigned char>(description.back()) <= 32 || description.back() == '.')) {
@@ -165,10 +183,14 @@ bool IsSystemError() {
   return code != 0 && code != ENOMEM && code != ECANCELED;
 }
 
-bool IsSystemErrorOnOpen() { return IsSystemError() && LastSystemError != EEXIST; }
+bool IsSystemErrorOnOpen() {
+  return IsSystemError() && LastSystemError != EEXIST;
+}
 
 // The end of a listing and a search that found nothing are no failure.
-bool IsFindResultOk(int code) { return code == 0 || code == ENOENT; }
+bool IsFindResultOk(int code) {
+  return code == 0 || code == ENOENT;
+}
 
 bool IsComError(int result) {
   constexpr int Cancelled = static_cast<int>(0x800704C7u);

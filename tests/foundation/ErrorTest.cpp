@@ -13,15 +13,30 @@ class TSample {
   void Fail() { RAISE_ERR("Failed to rename.", "a.txt", "b.txt", 2); }
 };
 
-void Innermost() { TSample().Fail(); }
-void Middle() { Innermost(); }
-void Deep() { Middle(); }
+void Innermost() {
+  TSample().Fail();
+}
+
+void Middle() {
+  Innermost();
+}
+void Deep() {
+  Middle();
+}
 
 }  // namespace
 
+// Outside the anonymous namespace, so the name has no namespace part to strip.
+int RecordInLambda(int, const char*);
+int RecordInLambda(int, const char*) {
+  [] { RECORD_ERR("Recorded."); }();
+  return 0;
+}
+
 TEST(ErrorTest, ContextTextIsByteExactForOneRaiseAndTrap) {
   TErr err;
-  err.Raise("/src/foundation/File.cpp", "MyRenameFile", 42, "Failed to rename.", "a.txt", "b.txt", 2);
+  err.Raise("/src/foundation/File.cpp", "MyRenameFile", 42, "Failed to rename.", "a.txt", "b.txt",
+            2);
   err.Trap("C:\\src\\Install.cpp", "TInstallForm::Install", 7);
   EXPECT_EQ(err.ContextText(),
             "RAISE CONTEXT\r\n* Raise file: \"File.cpp\"\r\n* Function: \"MyRenameFile\"\r\n"
@@ -33,8 +48,9 @@ TEST(ErrorTest, ContextTextIsByteExactForOneRaiseAndTrap) {
 
 TEST(ErrorTest, CodeZeroStillHasItsDescriptionWithoutFullStop) {
   TErr err;
-  EXPECT_NE(err.ContextText().find("* System error code: 0\r\n* System error description: \"Success\""),
-            std::string::npos);
+  EXPECT_NE(
+      err.ContextText().find("* System error code: 0\r\n* System error description: \"Success\""),
+      std::string::npos);
 }
 
 TEST(ErrorTest, LibraryExceptionIsDescribedByMessageAndDemangledType) {
@@ -53,13 +69,15 @@ TEST(ErrorTest, DeepRaiseUnderTwoGuardsShowsInnermostRaiseAndOuterTrap) {
   int outerLine = 0;
   outerLine = __LINE__ + 1;
   GuardReport(ERR_SITE, "Outer failed.", [&] {
-    GuardPropagate(ERR_SITE, [] { Deep(); }, [&] { ++cleanedUp; });
+    GuardPropagate(
+        ERR_SITE, [] { Deep(); }, [&] { ++cleanedUp; });
   });
   EXPECT_EQ(cleanedUp, 1);
   EXPECT_FALSE(Err.Pending);
   EXPECT_EQ(Err.RaiseFunction, "TSample::Fail");
   EXPECT_EQ(Err.Description, "Failed to rename.");
-  EXPECT_EQ(Err.TrapFunction, "ErrorTest_DeepRaiseUnderTwoGuardsShowsInnermostRaiseAndOuterTrap_Test::TestBody");
+  EXPECT_EQ(Err.TrapFunction,
+            "ErrorTest_DeepRaiseUnderTwoGuardsShowsInnermostRaiseAndOuterTrap_Test::TestBody");
   EXPECT_EQ(Err.TrapLine, outerLine);
   ASSERT_EQ(presenter.Reports.size(), 1u);
   EXPECT_EQ(presenter.Reports[0].FinalMessage, "Outer failed.");
@@ -89,4 +107,13 @@ TEST(ErrorTest, ShowWithoutPresenterTakesThePlainBox) {
   ASSERT_EQ(dialogs.Boxes.size(), 1u);
   EXPECT_EQ(dialogs.Boxes[0].Caption, "Error");
   EXPECT_EQ(dialogs.Boxes[0].Text, "The error-dialog form is not created. You must create it.");
+}
+
+TEST(ErrorTest, RaiseInsideLambdaNamesTheEnclosingFunction) {
+  Err.Reset();
+  RecordInLambda(1, "x");
+  EXPECT_EQ(Err.RaiseFunction, "RecordInLambda");
+  GuardDrop(ERR_SITE, [] { TSample().Fail(); });
+  EXPECT_EQ(Err.TrapFunction,
+            "ErrorTest_RaiseInsideLambdaNamesTheEnclosingFunction_Test::TestBody");
 }
