@@ -1,0 +1,53 @@
+// The running program: its file, its arguments, the single-instance lock and the way out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TProgram final {
+ public:
+  // Arranges that an exception nothing can handle is reported before the program ends.
+  TProgram();
+  ~TProgram();
+  TProgram(const TProgram&) = delete;
+  TProgram& operator=(const TProgram&) = delete;
+
+ private:
+  friend bool IsProgramInstanceRunning(const std::string& name);
+  friend void ReleaseProgramInstance();
+  friend void SetProgramArguments(int argc, const char* const* argv);
+  friend void SetProgramFileName(const std::string& fileName);
+  friend std::string GetProgramFileName();
+  friend std::string GetProgramParameter(int index);
+
+  int InstanceLock = -1;
+  std::optional<std::string> FileName;
+  std::vector<std::string> Arguments;
+};
+
+extern TProgram Program;
+
+// Takes the lock named "Mutex_ProgramInstance_" + name. True when another running process
+// holds it already. When the lock cannot be taken at all the program runs without it (false).
+bool IsProgramInstanceRunning(const std::string& name);
+void ReleaseProgramInstance();
+
+// main hands over its arguments; argv[0] is not used, the program file comes from the system.
+void SetProgramArguments(int argc, const char* const* argv);
+// Lets tests stand in another program file; an empty name goes back to the real one.
+void SetProgramFileName(const std::string& fileName);
+
+// The full path of the running program file.
+std::string GetProgramFileName();
+// The program's folder, always with a final delimiter.
+std::string GetProgramPath();
+// The program file's name alone.
+std::string GetProgramName();
+// Argument number index; 0 is the program file, past the last argument an empty text.
+std::string GetProgramParameter(int index);
+
+// Ends the process at once with exit status 1: no exit handlers, no destructors, no flushing.
+[[noreturn]] void TerminateProgram();
+// The terminate handler: reports what Err holds, then ends the process.
+[[noreturn]] void InterceptAbort();
