@@ -7,7 +7,8 @@ bool TBoard::Contains(int column, int row) const {
 }
 
 TBoardCell TBoard::Cell(int column, int row) const {
-  if (!Contains(column, row)) return {};
+  if (!Contains(column, row))
+    return {};
   return Cells[column][row];
 }
 
@@ -16,12 +17,14 @@ bool TBoard::HasNoFixedLetters(int columns, int rows) const {
   const int lastRow = std::clamp(rows, 0, MaxBoardSize);
   for (int column = 0; column < lastColumn; ++column) {
     for (int row = 0; row < lastRow; ++row) {
-      if (Cells[column][row].IsFixed()) return false;
+      if (Cells[column][row].IsFixed())
+        return false;
     }
   }
   return true;
 }
 
 void TBoard::Clear() {
-  for (auto& column : Cells) column.fill(TBoardCell{});
+  for (auto& column : Cells)
+    column.fill(TBoardCell{});
 }

@@ -1,7 +1,8 @@
 #include "engine/Dictionary.h"
 
 int LetterIndex(char letter) {
-  if (letter < 'A' || letter > 'Z') return -1;
+  if (letter < 'A' || letter > 'Z')
+    return -1;
   return letter - 'A';
 }
 
@@ -16,9 +17,11 @@ void TDictionary::Clear() {
 
 int TDictionary::DefaultLetterScore(char letter) const {
   const int index = LetterIndex(letter);
-  if (index < 0) return 0;
+  if (index < 0)
+    return 0;
   const int weight = LetterProbabilities[index];
-  if (weight <= 0) return 0;
+  if (weight <= 0)
+    return 0;
   return LetterProbabilitiesSum / weight;
 }
 
@@ -28,6 +31,7 @@ int TDictionary::LetterScore(char letter) const {
 }
 
 int TDictionary::LengthScore(int looseCount) const {
-  if (looseCount < 1 || looseCount > MaxLooseLetters) return 0;
+  if (looseCount < 1 || looseCount > MaxLooseLetters)
+    return 0;
   return LengthScores[looseCount - 1];
 }

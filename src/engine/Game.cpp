@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsSlot(int slot) { return slot >= 0 && slot < StockSize; }
+bool IsSlot(int slot) {
+  return slot >= 0 && slot < StockSize;
+}
 
 }  // namespace
 
@@ -21,14 +23,18 @@ std::span<const TBoardPosition> TGame::LooseLetters() const {
   return std::span(State.LooseLetters).first(State.LooseLettersCount);
 }
 
-char TGame::StockLetter(int slot) const { return IsSlot(slot) ? State.StockLetters[slot] : 0; }
+char TGame::StockLetter(int slot) const {
+  return IsSlot(slot) ? State.StockLetters[slot] : 0;
+}
 
 int TGame::StockLettersCount() const {
   return static_cast<int>(std::count_if(State.StockLetters.begin(), State.StockLetters.end(),
                                         [](char letter) { return letter != 0; }));
 }
 
-int TGame::InitialLetterChangesCount() const { return ColumnsCount() * RowsCount() / 20; }
+int TGame::InitialLetterChangesCount() const {
+  return ColumnsCount() * RowsCount() / 20;
+}
 
 // --- Setting values
 
@@ -38,32 +44,39 @@ void TGame::SetBoardSize(int columns, int rows) {
   board.RowsCount = std::clamp(rows, MinBoardSize, MaxBoardSize);
   for (int i = State.LooseLettersCount - 1; i >= 0; --i) {
     const TBoardPosition p = State.LooseLetters[i];
-    if (!board.Contains(p)) State.LooseLetters[i] = State.LooseLetters[--State.LooseLettersCount];
+    if (!board.Contains(p))
+      State.LooseLetters[i] = State.LooseLetters[--State.LooseLettersCount];
   }
   // Nothing may linger off the board, where no one would ever see or clear it.
   for (int column = 0; column < MaxBoardSize; ++column) {
     for (int row = 0; row < MaxBoardSize; ++row) {
-      if (!board.Contains(column, row)) board.Cells[column][row] = {};
+      if (!board.Contains(column, row))
+        board.Cells[column][row] = {};
     }
   }
-  if (View) View->BoardSizeChanged();
+  if (View)
+    View->BoardSizeChanged();
   ShowPutWordButtons();
 }
 
 void TGame::SetStockLetter(int slot, char letter) {
-  if (IsSlot(slot)) PutStockLetter(slot, letter);
+  if (IsSlot(slot))
+    PutStockLetter(slot, letter);
 }
 
 void TGame::SetCell(int column, int row, TBoardCell cell) {
-  if (!State.Board.Contains(column, row)) return;
+  if (!State.Board.Contains(column, row))
+    return;
   cell.Loose = cell.Letter != 0 && cell.Loose;
   const bool wasLoose = State.Board.Cells[column][row].IsLoose();
   if (cell.Loose && !wasLoose && State.LooseLettersCount >= MaxLooseLetters) {
     AddLooseLetter(column, row);  // raises before the cell is touched
   }
-  if (wasLoose) RemoveLooseLetter(column, row);
+  if (wasLoose)
+    RemoveLooseLetter(column, row);
   SetBoardCell(column, row, cell);
-  if (cell.Loose) AddLooseLetter(column, row);
+  if (cell.Loose)
+    AddLooseLetter(column, row);
 }
 
 void TGame::StartGame(int columns, int rows) {
@@ -93,7 +106,8 @@ void TGame::ClearGame() {
 void TGame::ClearBoard() {
   for (int column = 0; column < MaxBoardSize; ++column) {
     for (int row = 0; row < MaxBoardSize; ++row) {
-      if (!State.Board.Cells[column][row].IsEmpty()) SetBoardCell(column, row, {});
+      if (!State.Board.Cells[column][row].IsEmpty())
+        SetBoardCell(column, row, {});
     }
   }
   ForgetLooseLetters();
@@ -109,7 +123,8 @@ bool TGame::BoardHasNoFixedLetters(int columns, int rows) const {
 }
 
 void TGame::AddLooseLetter(int column, int row) {
-  if (State.LooseLettersCount >= MaxLooseLetters) RAISE_ERR("Too many loose letters.");
+  if (State.LooseLettersCount >= MaxLooseLetters)
+    RAISE_ERR("Too many loose letters.");
   State.LooseLetters[State.LooseLettersCount++] = {column, row};
   ShowPutWordButtons();
 }
@@ -130,7 +145,8 @@ void TGame::RemoveLooseLetter(int column, int row) {
 
 void TGame::MoveLooseLetter(int fromColumn, int fromRow, int toColumn, int toRow) {
   for (TBoardPosition& p : std::span(State.LooseLetters).first(State.LooseLettersCount)) {
-    if (p == TBoardPosition{fromColumn, fromRow}) p = {toColumn, toRow};
+    if (p == TBoardPosition{fromColumn, fromRow})
+      p = {toColumn, toRow};
   }
 }
 
@@ -146,34 +162,41 @@ void TGame::FixLooseLetters() {
 // --- The stock
 
 void TGame::ClearStockLetters() {
-  for (int slot = 0; slot < StockSize; ++slot) PutStockLetter(slot, 0);
+  for (int slot = 0; slot < StockSize; ++slot)
+    PutStockLetter(slot, 0);
 }
 
 std::optional<char> TGame::DrawLetter() const {
   const int index =
       GetWeightedRandomIndex(LettersCount, State.Dictionary.LetterProbabilities.data());
-  if (index < 0) return std::nullopt;
+  if (index < 0)
+    return std::nullopt;
   return static_cast<char>('A' + index);
 }
 
 void TGame::FillStockLetters() {
   State.GameModified = true;
   for (int slot = 0; slot < StockSize; ++slot) {
-    if (State.StockLetters[slot] != 0) continue;
-    if (const auto letter = DrawLetter()) PutStockLetter(slot, *letter);
+    if (State.StockLetters[slot] != 0)
+      continue;
+    if (const auto letter = DrawLetter())
+      PutStockLetter(slot, *letter);
   }
 }
 
 void TGame::ShowLetterChanges() {
   const int count = State.LetterChangesCount;
-  if (View) View->EnableNewStockLetters(count > 0);
+  if (View)
+    View->EnableNewStockLetters(count > 0);
   ShowLabel(TGameLabel::LetterChanges, "Available letter changes " + IntToStr(std::max(count, 0)));
 }
 
 TMoveOutcome TGame::NewStockLetters() {
-  if (State.LetterChangesCount <= 0) return TMoveOutcome::Refused;
+  if (State.LetterChangesCount <= 0)
+    return TMoveOutcome::Refused;
   // The discarded letters are gone; the stock gets seven fresh ones.
-  for (const TBoardPosition p : LooseLetters()) SetBoardCell(p.Column, p.Row, {});
+  for (const TBoardPosition p : LooseLetters())
+    SetBoardCell(p.Column, p.Row, {});
   ClearStockLetters();
   FillStockLetters();
   ForgetLooseLetters();
@@ -188,7 +211,8 @@ bool TGame::CanChangeLetter(int slot) const {
 }
 
 TMoveOutcome TGame::ChangeLetter(int slot, char letter) {
-  if (!CanChangeLetter(slot) || LetterIndex(letter) < 0) return TMoveOutcome::Refused;
+  if (!CanChangeLetter(slot) || LetterIndex(letter) < 0)
+    return TMoveOutcome::Refused;
   State.GameModified = true;
   PutStockLetter(slot, letter);
   --State.LetterChangesCount;
@@ -204,7 +228,8 @@ bool TGame::CanPlaceStockLetter(int slot, int column, int row) const {
 }
 
 TMoveOutcome TGame::PlaceStockLetter(int slot, int column, int row) {
-  if (!CanPlaceStockLetter(slot, column, row)) return TMoveOutcome::Refused;
+  if (!CanPlaceStockLetter(slot, column, row))
+    return TMoveOutcome::Refused;
   SetBoardCell(column, row, {State.StockLetters[slot], true});
   AddLooseLetter(column, row);
   PutStockLetter(slot, 0);
@@ -219,7 +244,8 @@ bool TGame::CanMoveBoardLetter(int fromColumn, int fromRow, int toColumn, int to
 }
 
 TMoveOutcome TGame::MoveBoardLetter(int fromColumn, int fromRow, int toColumn, int toRow) {
-  if (!CanMoveBoardLetter(fromColumn, fromRow, toColumn, toRow)) return TMoveOutcome::Refused;
+  if (!CanMoveBoardLetter(fromColumn, fromRow, toColumn, toRow))
+    return TMoveOutcome::Refused;
   SetBoardCell(toColumn, toRow, Cell(fromColumn, fromRow));
   SetBoardCell(fromColumn, fromRow, {});
   MoveLooseLetter(fromColumn, fromRow, toColumn, toRow);
@@ -232,7 +258,8 @@ bool TGame::CanReturnBoardLetter(int column, int row, int slot) const {
 }
 
 TMoveOutcome TGame::ReturnBoardLetter(int column, int row, int slot) {
-  if (!CanReturnBoardLetter(column, row, slot)) return TMoveOutcome::Refused;
+  if (!CanReturnBoardLetter(column, row, slot))
+    return TMoveOutcome::Refused;
   PutStockLetter(slot, Cell(column, row).Letter);
   RemoveLooseLetter(column, row);
   ShowScore(LooseWordScore());
@@ -244,7 +271,8 @@ bool TGame::CanMoveStockLetter(int fromSlot, int toSlot) const {
 }
 
 TMoveOutcome TGame::MoveStockLetter(int fromSlot, int toSlot) {
-  if (!CanMoveStockLetter(fromSlot, toSlot)) return TMoveOutcome::Refused;
+  if (!CanMoveStockLetter(fromSlot, toSlot))
+    return TMoveOutcome::Refused;
   const char moved = State.StockLetters[fromSlot];
   PutStockLetter(fromSlot, State.StockLetters[toSlot]);
   PutStockLetter(toSlot, moved);
@@ -253,17 +281,22 @@ TMoveOutcome TGame::MoveStockLetter(int fromSlot, int toSlot) {
 
 // --- The word and its score
 
-std::string TGame::GetLooseWord() const { return FindLooseWord(State.Board, LooseLetters()); }
+std::string TGame::GetLooseWord() const {
+  return FindLooseWord(State.Board, LooseLetters());
+}
 
 TPutWordOutcome TGame::PutWord(bool flipped) {
   std::string word = GetLooseWord();
-  if (word.empty()) return TPutWordOutcome::NoWord;
-  if (flipped) word = ReverseText(word);
+  if (word.empty())
+    return TPutWordOutcome::NoWord;
+  if (flipped)
+    word = ReverseText(word);
   TDictionary& dictionary = State.Dictionary;
   const bool known = dictionary.WordsList.Contains(word);
   ShowWordLookUp(word, known);
   if (!known) {
-    if (!State.AllowUnknownWords) return TPutWordOutcome::UnknownWordRefused;
+    if (!State.AllowUnknownWords)
+      return TPutWordOutcome::UnknownWordRefused;
     if (State.AddToWordsList) {
       dictionary.WordsList.Add(word);
       dictionary.WordsListModified = true;
@@ -284,7 +317,8 @@ int TGame::LooseWordScore() const {
 
 void TGame::ShowScore(int possible) {
   std::string text = "Score " + IntToStr(State.Score);
-  if (possible > 0) text += "; possible score now " + IntToStr(possible);
+  if (possible > 0)
+    text += "; possible score now " + IntToStr(possible);
   ShowLabel(TGameLabel::Score, text);
 }
 
@@ -312,13 +346,16 @@ void TGame::SetBoardCell(int column, int row, TBoardCell cell) {
 }
 
 void TGame::PutStockLetter(int slot, char letter) {
-  if (State.StockLetters[slot] == letter) return;
+  if (State.StockLetters[slot] == letter)
+    return;
   State.StockLetters[slot] = letter;
-  if (View) View->StockLetterChanged(slot);
+  if (View)
+    View->StockLetterChanged(slot);
 }
 
 void TGame::ShowPutWordButtons() {
-  if (View) View->EnablePutWordButtons(PutWordEnabled());
+  if (View)
+    View->EnablePutWordButtons(PutWordEnabled());
 }
 
 void TGame::ShowWordLookUp(const std::string& word, bool known) {
@@ -334,9 +371,11 @@ void TGame::AddToScore(int gain) {
 }
 
 void TGame::PaintCell(int column, int row) {
-  if (View && State.Board.Contains(column, row)) View->PaintCell(column, row);
+  if (View && State.Board.Contains(column, row))
+    View->PaintCell(column, row);
 }
 
 void TGame::ShowLabel(TGameLabel label, const std::string& text) {
-  if (View) View->ShowLabel(label, text);
+  if (View)
+    View->ShowLabel(label, text);
 }

@@ -8,7 +8,8 @@ void TWordsList::Assign(std::vector<std::string> entries) {
   Entries = std::move(entries);
   FirstByFolded.clear();
   FirstByFolded.reserve(Entries.size());
-  for (int index = 0; index < Count(); ++index) IndexEntry(index);
+  for (int index = 0; index < Count(); ++index)
+    IndexEntry(index);
 }
 
 void TWordsList::Add(std::string entry) {
@@ -23,7 +24,8 @@ void TWordsList::Clear() {
 
 std::optional<int> TWordsList::IndexOf(std::string_view word) const {
   const auto found = FirstByFolded.find(FoldCase(word));
-  if (found == FirstByFolded.end()) return std::nullopt;
+  if (found == FirstByFolded.end())
+    return std::nullopt;
   return found->second;
 }
 
