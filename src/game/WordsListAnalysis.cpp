@@ -1,0 +1,54 @@
+#include "game/WordsListAnalysis.h"
+
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int LetterIndexOf(char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  return -1;
+}
+
+}  // namespace
+
+int CharactersCount(std::string_view entry) {
+  int count = 0;
+  for (char c : entry) {
+    if (!IsContinuationByte(c)) ++count;
+  }
+  return count;
+}
+
+void TWordsListAnalysis::AddWord(std::string_view entry) {
+  ++WordsCount;
+  const int length = CharactersCount(entry);
+  ++LengthCounts[length > 10 ? 0 : length];
+  for (char c : entry) {
+    const int letter = LetterIndexOf(c);
+    if (letter < 0) continue;
+    ++LetterCounts[letter];
+    ++LettersTotal;
+  }
+}
+
+int TWordsListAnalysis::LetterFigure(int letterIndex) const {
+  if (LettersTotal == 0) return 0;
+  return static_cast<int>(1000 * LetterCounts[letterIndex] / LettersTotal);
+}
+
+std::string AnalysisReportText(const TWordsListAnalysis& analysis) {
+  std::string text = "Analyze report:";
+  text += "\n\n* Letters = " + std::to_string(analysis.LettersTotal);
+  text += "\n* Number of words, by word length: ";
+  for (int n = 1; n <= 10; ++n) {
+    text += std::to_string(n) + " = " + std::to_string(analysis.LengthCounts[n]) + "; ";
+  }
+  text += "other lengths = " + std::to_string(analysis.LengthCounts[0]) + ";";
+  text += "\n* Letter probabilities (the total is 1000), rounded: ";
+  for (int letter = 0; letter < 26; ++letter) {
+    text += static_cast<char>('A' + letter);
+    text += " = " + std::to_string(analysis.LetterFigure(letter)) + "; ";
+  }
+  return text;
+}

@@ -1,0 +1,7 @@
+#include "game/WordsListText.h"
+
+std::vector<std::string> SplitWordsListText(std::string_view text) {
+  std::vector<std::string> entries;
+  ForEachWordsListLine(text, [&](std::string_view line) { entries.emplace_back(line); });
+  return entries;
+}
