@@ -1,10 +1,50 @@
 // File-system operations.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+// Shell folder kinds for GetSystemDirectoryPath.
+enum : int {
+  CSIDL_PROGRAMS = 0x0002,
+  CSIDL_DESKTOPDIRECTORY = 0x0010,
+  CSIDL_PROGRAM_FILES = 0x0026,
+};
+
+// ConvertFileTime gives local time; clear this for UTC.
+inline constexpr bool ConvertToLocalFileTime = true;
 
 // True when path names an existing file or directory.
 bool PathExists(const std::string& path);
+// True for the file names of links: ".lnk", ".pif" and ".desktop", in any case.
+bool IsLinkFile(const std::string& path);
 // Gives the owner write permission, so that a read-only file can be overwritten.
 // A missing file is left alone.
 void ClearReadOnlyAttr(const std::string& path);
+
+// The folder of the given kind with a trailing delimiter, created when missing;
+// empty when it cannot be named or made.
+std::string GetSystemDirectoryPath(int folderKind);
+std::string GetDesktopPath();
+std::string GetProgramLinksPath();
+std::string GetProgramFilesPath();
+
+// Lets the player choose a folder. path is emptied first and holds the choice on OK.
+bool BrowseForDirectory(std::string& path, const std::string& root, const std::string& title);
+
+// Moves source to target. With replace set an existing target is replaced.
+// Raises "Failed to rename." on failure; otherwise true.
+bool MyRenameFile(const std::string& source, const std::string& target, bool replace);
+// Deletes a tree, skipping what cannot be deleted. Only a listing that fails raises.
+// Symbolic links are removed as links and never entered.
+void DeleteDirectoryNoErrors(const std::string& directory);
+// Copies a tree without its hidden entries, over what the target already holds.
+// Reports failures to make or list a folder in a box and goes on; never raises.
+// Symbolic links are copied as links and never entered.
+void CopyDirectory(const std::string& source, const std::string& target);
+
+// The size of an open file, or 0 when it cannot be read.
+std::uint64_t GetOpenFileSize(int fileHandle);
+// A file time (100-nanosecond steps since 1 January 1601, UTC) as a date-time value
+// (days since 30 December 1899); 0 when it cannot be converted.
+double ConvertFileTime(std::uint64_t fileTime);

@@ -1,0 +1,299 @@
+// Deleting and copying directory trees. Both work through directory handles and never
+// follow a symbolic link inside the tree, so a link cannot lead them outside it.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "foundation/Dialogs.h"
+#include "foundation/Error.h"
+#include "foundation/File.h"
+
+namespace {
+
+struct TListingCloser {
+  void operator()(DIR* listing) const { ::closedir(listing); }
+};
+using TListing = std::unique_ptr<DIR, TListingCloser>;
+
+class TFileHandle final {
+ public:
+  explicit TFileHandle(int handle = -1) : Handle(handle) {}
+  ~TFileHandle() {
+    if (Handle >= 0)
+      ::close(Handle);
+  }
+  TFileHandle(const TFileHandle&) = delete;
+  TFileHandle& operator=(const TFileHandle&) = delete;
+  int Get() const { return Handle; }
+  bool IsOpen() const { return Handle >= 0; }
+
+ private:
+  int Handle;
+};
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+  if (directory.empty())
+    return name;
+  return directory.back() == '/' ? directory + name : directory + '/' + name;
+}
+
+// A trailing delimiter would make the system resolve a link in the last component.
+std::string WithoutTrailingDelimiters(std::string path) {
+  while (path.size() > 1 && path.back() == '/')
+    path.pop_back();
+  return path;
+}
+
+int OpenDirectory(int parent, const std::string& name, bool followLink) {
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+  SetLastSystemError(0);
+  const int handle = ::openat(parent, name.c_str(), flags);
+  if (handle < 0)
+    StoreErrno();
+  return handle;
+}
+
+// Takes over handle, also when it fails.
+TListing StartListing(int handle) {
+  if (handle < 0)
+    return nullptr;
+  DIR* listing = ::fdopendir(handle);
+  if (listing == nullptr) {
+    StoreErrno();
+    ::close(handle);
+  }
+  return TListing(listing);
+}
+
+// The next entry other than "." and "..". At the end, or when the listing fails, nothing,
+// and the last system error tells which.
+const dirent* NextEntry(DIR* listing) {
+  for (;;) {
+    errno = 0;
+    SetLastSystemError(0);
+    const dirent* entry = ::readdir(listing);
+    if (entry == nullptr) {
+      StoreErrno();
+      return nullptr;
+    }
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      return entry;
+  }
+}
+
+bool StatEntry(int directory, const char* name, struct stat& info) {
+  return ::fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool IsRealDirectory(int directory, const char* name) {
+  struct stat info {};
+  return StatEntry(directory, name, info) && S_ISDIR(info.st_mode);
+}
+
+// Without write permission on a directory nothing in it can be removed.
+void AllowChanges(int directory) {
+  struct stat info {};
+  if (::fstat(directory, &info) == 0 && (info.st_mode & S_IWUSR) == 0) {
+    ::fchmod(directory, (info.st_mode & 07777) | S_IWUSR);
+  }
+}
+
+void ShowDirectoryFailure() {
+  Dialogs().MessageBox("Error", "Failed to process directory.", MB_OKCANCEL | MB_ICONERROR);
+}
+
+// Names beside target for building a replacement in full before it takes target's place.
+std::string SiblingName(const char* target, int attempt) {
+  return std::string(".") + target + ".part" + std::to_string(::getpid()) + "-" +
+         std::to_string(attempt);
+}
+
+int CreateSibling(int directory, const char* target, std::string& sibling) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    sibling = SiblingName(target, attempt);
+    const int handle =
+        ::openat(directory, sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (handle >= 0 || errno != EEXIST)
+      return handle;
+  }
+  return -1;
+}
+
+bool CreateSiblingLink(int directory, const char* target, const std::string& destination,
+                       std::string& sibling) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    sibling = SiblingName(target, attempt);
+    if (::symlinkat(destination.c_str(), directory, sibling.c_str()) == 0)
+      return true;
+    if (errno != EEXIST)
+      return false;
+  }
+  return false;
+}
+
+bool CopyContent(int from, int to) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t count = ::read(from, buffer, sizeof buffer);
+    if (count == 0)
+      return true;
+    if (count < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    for (ssize_t written = 0; written < count;) {
+      const ssize_t step = ::write(to, buffer + written, static_cast<std::size_t>(count - written));
+      if (step < 0 && errno != EINTR)
+        return false;
+      if (step > 0)
+        written += step;
+    }
+  }
+}
+
+bool CopyFileAttributes(int to, const struct stat& from) {
+  const timespec times[2] = {from.st_atim, from.st_mtim};
+  return ::fchmod(to, from.st_mode & 07777) == 0 && ::futimens(to, times) == 0;
+}
+
+bool WriteCopy(int source, const struct stat& info, int target) {
+  return CopyContent(source, target) && CopyFileAttributes(target, info) && ::fsync(target) == 0;
+}
+
+// Replaces whatever the target holds, unless it is a directory; a failure leaves it as it was.
+void CopyFileEntry(int sourceDirectory, int targetDirectory, const char* name) {
+  if (IsRealDirectory(targetDirectory, name))
+    return;
+  TFileHandle source(::openat(sourceDirectory, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat info {};
+  if (!source.IsOpen() || ::fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    return;
+  std::string sibling;
+  bool copied = false;
+  {
+    TFileHandle target(CreateSibling(targetDirectory, name, sibling));
+    if (!target.IsOpen())
+      return;
+    copied = WriteCopy(source.Get(), info, target.Get());
+  }
+  if (!copied || ::renameat(targetDirectory, sibling.c_str(), targetDirectory, name) != 0) {
+    ::unlinkat(targetDirectory, sibling.c_str(), 0);
+  }
+}
+
+void CopyLinkEntry(int sourceDirectory, int targetDirectory, const char* name) {
+  if (IsRealDirectory(targetDirectory, name))
+    return;
+  std::string destination(4096, '\0');
+  const ssize_t length =
+      ::readlinkat(sourceDirectory, name, destination.data(), destination.size());
+  if (length < 0 || static_cast<std::size_t>(length) >= destination.size())
+    return;
+  destination.resize(static_cast<std::size_t>(length));
+  std::string sibling;
+  if (!CreateSiblingLink(targetDirectory, name, destination, sibling))
+    return;
+  if (::renameat(targetDirectory, sibling.c_str(), targetDirectory, name) != 0) {
+    ::unlinkat(targetDirectory, sibling.c_str(), 0);
+  }
+}
+
+struct TTreeSide {
+  int Parent;
+  std::string Name;
+  std::string Path;
+};
+
+void CopyTree(const TTreeSide& source, const TTreeSide& target, bool followLinks);
+
+void CopyEntries(DIR* listing, int targetDirectory, const TTreeSide& source,
+                 const TTreeSide& target) {
+  const int sourceDirectory = ::dirfd(listing);
+  for (const dirent* entry = NextEntry(listing); entry != nullptr; entry = NextEntry(listing)) {
+    const char* name = entry->d_name;
+    struct stat info {};
+    if (name[0] == '.' || !StatEntry(sourceDirectory, name, info))
+      continue;
+    if (S_ISDIR(info.st_mode)) {
+      CopyTree({sourceDirectory, name, JoinPath(source.Path, name)},
+               {targetDirectory, name, JoinPath(target.Path, name)}, false);
+    } else if (S_ISREG(info.st_mode)) {
+      CopyFileEntry(sourceDirectory, targetDirectory, name);
+    } else if (S_ISLNK(info.st_mode)) {
+      CopyLinkEntry(sourceDirectory, targetDirectory, name);
+    }
+  }
+}
+
+// The new directory takes the permissions of the source, but stays open to its owner,
+// or nothing could be copied into it.
+bool MakeTargetDirectory(const TTreeSide& source, const TTreeSide& target, bool followLinks) {
+  struct stat info {};
+  const int statFlags = followLinks ? 0 : AT_SYMLINK_NOFOLLOW;
+  if (::fstatat(source.Parent, source.Name.c_str(), &info, statFlags) != 0)
+    return false;
+  SetLastSystemError(0);
+  if (::mkdirat(target.Parent, target.Name.c_str(), (info.st_mode & 07777) | S_IRWXU) != 0) {
+    StoreErrno();
+  }
+  return !IsSystemErrorOnOpen();
+}
+
+void CopyTree(const TTreeSide& source, const TTreeSide& target, bool followLinks) {
+  if (target.Name.empty() || !MakeTargetDirectory(source, target, followLinks)) {
+    ShowDirectoryFailure();
+    return;
+  }
+  TFileHandle targetDirectory(OpenDirectory(target.Parent, target.Name, followLinks));
+  TListing listing;
+  if (targetDirectory.IsOpen()) {
+    listing = StartListing(OpenDirectory(source.Parent, source.Name, followLinks));
+  }
+  if (listing == nullptr) {
+    ShowDirectoryFailure();
+    return;
+  }
+  CopyEntries(listing.get(), targetDirectory.Get(), source, target);
+}
+
+}  // namespace
+
+// The recursion names itself like the operation, so that its errors carry the operation's name.
+static void DeleteDirectoryNoErrors(int parent, const std::string& name, const std::string& path) {
+  Err.Pending = false;
+  TListing listing = StartListing(OpenDirectory(parent, name, false));
+  if (listing == nullptr)
+    RAISE_ERR("Can not find directory.", path, "", GetLastSystemError());
+  const int directory = ::dirfd(listing.get());
+  AllowChanges(directory);
+  const dirent* entry = NextEntry(listing.get());
+  for (; entry != nullptr; entry = NextEntry(listing.get())) {
+    const std::string entryName = entry->d_name;
+    if (IsRealDirectory(directory, entryName.c_str())) {
+      DeleteDirectoryNoErrors(directory, entryName, JoinPath(path, entryName));
+    } else {
+      ::unlinkat(directory, entryName.c_str(), 0);
+    }
+  }
+  if (!IsFindResultOk(GetLastSystemError())) {
+    RAISE_ERR("Failed to delete directory content.", path, "", GetLastSystemError());
+  }
+  listing.reset();
+  ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
+void DeleteDirectoryNoErrors(const std::string& directory) {
+  DeleteDirectoryNoErrors(AT_FDCWD, WithoutTrailingDelimiters(directory), directory);
+}
+
+void CopyDirectory(const std::string& source, const std::string& target) {
+  CopyTree({AT_FDCWD, WithoutTrailingDelimiters(source), source},
+           {AT_FDCWD, WithoutTrailingDelimiters(target), target}, true);
+}
