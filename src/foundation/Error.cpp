@@ -118,16 +118,39 @@ void TErr::OnApplicationException(const std::exception& exception) {
   Show(std::string("Unhandled error.\r\n") + exception.what());
 }
 
-std::string ErrFunctionName(std::string_view pretty) {
-  // A raise inside a lambda belongs to the function around it.
-  if (const auto lambda = pretty.find("::<lambda"); lambda != std::string_view::npos) {
-    pretty = pretty.substr(0, lambda);
+namespace {
+
+// Free functions of a source file live in its anonymous namespace; that is no part of a name.
+std::string WithoutAnonymousNamespaces(std::string_view pretty) {
+  std::string text(pretty);
+  for (const std::string_view marker : {"{anonymous}::", "(anonymous namespace)::"}) {
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+      text.erase(at, marker.size());
+    }
   }
-  // The enclosing function still carries its parameter list, whose blanks would be taken for
-  // the gap after a return type.
-  if (const auto paren = pretty.find('('); paren != std::string_view::npos) {
-    pretty = pretty.substr(0, paren);
+  return text;
+}
+
+// Where the name of the outermost function ends: at its parameter list. A raise inside a lambda
+// thus belongs to the function around it, whichever way the compiler spells the lambda.
+std::size_t ParameterListStart(const std::string& text) {
+  for (auto paren = text.find('('); paren != std::string::npos; paren = text.find('(', paren + 1)) {
+    const bool callOperator = std::string_view(text).substr(0, paren).ends_with("operator") &&
+                              paren + 1 < text.size() && text[paren + 1] == ')';
+    if (callOperator) {
+      ++paren;
+      continue;
+    }
+    return paren;
   }
+  return text.size();
+}
+
+}  // namespace
+
+std::string ErrFunctionName(std::string_view prettyFunction) {
+  const std::string text = WithoutAnonymousNamespaces(prettyFunction);
+  std::string_view pretty = std::string_view(text).substr(0, ParameterListStart(text));
   // Drop the return type and any template arguments of the return type.
   int depth = 0;
   std::size_t start = 0;

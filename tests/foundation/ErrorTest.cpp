@@ -117,3 +117,23 @@ TEST(ErrorTest, RaiseInsideLambdaNamesTheEnclosingFunction) {
   EXPECT_EQ(Err.TrapFunction,
             "ErrorTest_RaiseInsideLambdaNamesTheEnclosingFunction_Test::TestBody");
 }
+
+TEST(ErrorTest, OperationNamesAsEitherCompilerSpellsThem) {
+  const struct {
+    const char* Pretty;
+    const char* Name;
+  } cases[] = {
+      {"void {anonymous}::Deep()", "Deep"},
+      {"void (anonymous namespace)::Deep()", "Deep"},
+      {"int main(int, char**)", "main"},
+      {"{anonymous}::TSample::Fail() const::<lambda()>", "TSample::Fail"},
+      {"auto (anonymous namespace)::TSample::Fail()::(lambda)::operator()() const",
+       "TSample::Fail"},
+      {"bool TCompare::operator()(int) const", "TCompare::operator()"},
+      {"std::vector<std::pair<int, int> > TGame::Moves(int)", "TGame::Moves"},
+      {"void Tmpl(T) [with T = int]", "Tmpl"},
+      {"void corvelline::detail::TStore::Save(bool)", "TStore::Save"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrFunctionName(c.Pretty), c.Name) << c.Pretty;
+}
