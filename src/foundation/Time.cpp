@@ -17,14 +17,17 @@ constexpr double MillisecondsPerDay = 86400000.0;
 // Far beyond any date a clock gives, and still well inside what QDate and int64 can hold.
 constexpr double LargestDays = 1e9;
 
-const QDate Epoch(1899, 12, 30);
+// Day 0 of the scale. A function, so that callers in other files' start-up code find it ready.
+QDate Epoch() {
+  return QDate(1899, 12, 30);
+}
 
 bool IsUsable(TDateTime value) {
   return std::isfinite(value) && std::fabs(value) < LargestDays;
 }
 
 QDate DayOf(double days) {
-  return Epoch.addDays(static_cast<qint64>(days));
+  return Epoch().addDays(static_cast<qint64>(days));
 }
 
 // The time of day of a normalized value, to the nearest millisecond within the day.
@@ -57,7 +60,7 @@ std::string ToText(const QString& text) {
 
 TDateTime GetNow() {
   const QDateTime now = QDateTime::currentDateTime();
-  return Epoch.daysTo(now.date()) + now.time().msecsSinceStartOfDay() / MillisecondsPerDay;
+  return Epoch().daysTo(now.date()) + now.time().msecsSinceStartOfDay() / MillisecondsPerDay;
 }
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
@@ -67,7 +70,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
   if (!date.isValid() || !time.isValid()) {
     THROW_LIB(EConvertError("Invalid argument to date encode"));
   }
-  return Epoch.daysTo(date) + time.msecsSinceStartOfDay() / MillisecondsPerDay;
+  return Epoch().daysTo(date) + time.msecsSinceStartOfDay() / MillisecondsPerDay;
 }
 
 TDateTime NormalizeDateTime(TDateTime value) {
@@ -96,7 +99,7 @@ int GetDayOfYear(TDateTime value) {
   if (!IsUsable(value))
     return 0;
   const QDate date = DayOf(std::floor(value));
-  return static_cast<int>(Epoch.daysTo(date) + 1 - Epoch.daysTo(QDate(date.year(), 1, 1)));
+  return static_cast<int>(Epoch().daysTo(date) + 1 - Epoch().daysTo(QDate(date.year(), 1, 1)));
 }
 
 int GetTimeUnitsOfDay(TDateTime value) {
