@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TStoredTextList {
@@ -20,16 +21,23 @@ class TStoredTextList {
   THook OnSave;  // called just before the file is written
 
   // Re-reads FileName and calls OnLoad. Reports its own failures; false after one.
+  // A missing file is no failure: it gives empty content.
   bool Load();
   bool LoadFrom(const std::string& fileName);
   // Asks before overwriting when ask is set, calls OnSave, writes. False when declined or failed.
+  // The old file is replaced only once the new one is complete, so a failed save leaves it whole.
   bool Save(bool ask);
+  // Binds the store to fileName and saves. A store without content first reads that file, so
+  // keys the owner does not write survive; a failure of that read is raised to the caller.
   bool SaveAs(const std::string& fileName, bool ask);
 
+  // True once a Load or SaveAs has built the content.
   bool HasContent() const;
+  // Removes the first section of that name with all its lines.
   void EraseSection(const std::string& section);
 
   // Every read keeps the current value when the key is absent or its value unreadable.
+  // An invalid value is reported at once, and the read returns normally.
   void ReadText(const std::string& section, const std::string& key, int maxLength,
                 std::string& value, bool emptyAllowed);
   void WriteText(const std::string& section, const std::string& key, const std::string& value);
@@ -44,7 +52,12 @@ class TStoredTextList {
  private:
   struct TContent;
   std::unique_ptr<TContent> Sections;
+
+  // The value after the first "=" of the first matching line, or nothing.
+  std::optional<std::string> Lookup(const std::string& section, const std::string& key) const;
+  // Writes go to the content, created empty when no load has built it yet.
+  TContent& Content();
 };
 
-std::string BoolToText(bool value);  // "TRUE" or "FALSE"
+std::string BoolToText(bool value);        // "TRUE" or "FALSE"
 bool TextToBool(const std::string& text);  // true exactly for "TRUE"
