@@ -13,12 +13,9 @@
 
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
+#include "foundation/Path.h"
 
 namespace {
-
-std::string WithDelimiter(const std::string& path) {
-  return path.empty() || path.back() == '/' ? path : path + '/';
-}
 
 bool IsAbsolute(const std::string& path) {
   return !path.empty() && path.front() == '/';
@@ -132,7 +129,7 @@ std::string GetSystemDirectoryPath(int folderKind) {
     if (!folder.empty() && !MakeFolders(folder))
       folder.clear();
   });
-  return WithDelimiter(folder);
+  return PathWithDelimiter(folder);
 }
 
 std::string GetDesktopPath() {

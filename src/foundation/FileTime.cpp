@@ -5,7 +5,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/File.h"
-#include "foundation/Text.h"
+#include "foundation/Time.h"
 
 namespace {
 
@@ -65,17 +65,11 @@ TCalendarTime ToCalendar(std::uint64_t fileTime) {
   return calendar;
 }
 
-// Before 30 December 1899 the day count is negative, but the time of day still counts forward.
-double ToDateTime(const TCalendarTime& calendar) {
-  if (calendar.Year < 1 || calendar.Year > 9999) {
-    THROW_LIB(EConvertError("The date " + std::to_string(calendar.Year) + "-" +
-                            std::to_string(calendar.Month) + "-" + std::to_string(calendar.Day) +
-                            " cannot be represented."));
-  }
-  const auto date = static_cast<double>(DaysFromCivil(calendar.Year, calendar.Month, calendar.Day) -
-                                        DaysFromCivil(1899, 12, 30));
-  const double time = static_cast<double>(calendar.MillisecondOfDay) / 86'400'000.0;
-  return date >= 0 ? date + time : date - time;
+TDateTime ToDateTime(const TCalendarTime& calendar) {
+  const auto millisecond = static_cast<int>(calendar.MillisecondOfDay);
+  return EncodeDateTime(static_cast<int>(calendar.Year), static_cast<int>(calendar.Month),
+                        static_cast<int>(calendar.Day), millisecond / 3'600'000,
+                        millisecond / 60'000 % 60, millisecond / 1000 % 60, millisecond % 1000);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
+#include "foundation/Path.h"
 
 namespace {
 

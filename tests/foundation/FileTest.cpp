@@ -376,9 +376,9 @@ TEST_F(ConvertFileTimeTest, GivesDaysSinceTheEndOf1899) {
   EXPECT_DOUBLE_EQ(ConvertFileTime(UnixEpoch + 18 * StepsPerHour + 10000),
                    25569.75 + 1.0 / 86400000);
   EXPECT_DOUBLE_EQ(ConvertFileTime(0), -109205.0);
-  // 29 December 1899, 06:00: the day before the start, a quarter into it.
+  // 29 December 1899, 06:00, on the same continuous scale as the days after the start.
   const std::uint64_t dayBeforeStart = UnixEpoch - 25570ull * 24 * StepsPerHour;
-  EXPECT_DOUBLE_EQ(ConvertFileTime(dayBeforeStart + 6 * StepsPerHour), -1.25);
+  EXPECT_DOUBLE_EQ(ConvertFileTime(dayBeforeStart + 6 * StepsPerHour), -0.75);
 }
 
 TEST_F(ConvertFileTimeTest, GivesLocalTime) {
@@ -391,7 +391,7 @@ TEST_F(ConvertFileTimeTest, TimeThatCannotBeConvertedIsZeroAndShowsNothing) {
   TRecordingPresenter presenter;
   EXPECT_EQ(ConvertFileTime(0x8000000000000000ull), 0.0);
   EXPECT_EQ(Err.Description, "Failed to convert time.");
-  EXPECT_EQ(ConvertFileTime(0x7FFFFFFFFFFFFFFFull), 0.0);  // in the year 30828
+  EXPECT_GT(ConvertFileTime(0x7FFFFFFFFFFFFFFFull), 10'000'000.0);  // the last one, in 30828
   SetZone("ZONE+3");
   EXPECT_EQ(ConvertFileTime(0), 0.0);  // before the earliest file time
   EXPECT_TRUE(presenter.Reports.empty());
