@@ -1,0 +1,135 @@
+#include "shell/Launch.h"
+
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <cerrno>
+#include <vector>
+
+#include "foundation/Error.h"
+#include "foundation/File.h"
+#include "foundation/Path.h"
+#include "shell/Arguments.h"
+
+namespace {
+
+QString ToQString(const std::string& text) {
+  return QString::fromLocal8Bit(text);
+}
+
+QString ToQPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+// "https://...", "mailto:...": a scheme of a letter and then letters, digits, "+", "-" or ".".
+bool IsUrl(const std::string& file) {
+  const auto colon = file.find(':');
+  if (colon == std::string::npos || colon < 2)
+    return false;
+  for (std::size_t i = 0; i < colon; ++i) {
+    const char c = file[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Started on its own: it outlives the game and is never waited for.
+bool StartDetached(const QString& program, const QStringList& arguments,
+                   const std::string& workingDirectory) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  if (!workingDirectory.empty())
+    process.setWorkingDirectory(ToQPath(workingDirectory));
+  process.setStandardInputFile(QProcess::nullDevice());
+  return process.startDetached();
+}
+
+// Why a start failed, as far as the system tells before the program runs.
+int StartFailureCode(const std::string& program, const std::string& workingDirectory) {
+  struct stat info {};
+  if (!workingDirectory.empty() && ::stat(workingDirectory.c_str(), &info) != 0)
+    return errno;
+  if (!workingDirectory.empty() && !S_ISDIR(info.st_mode))
+    return ENOTDIR;
+  if (!program.empty() && ::access(program.c_str(), X_OK) != 0)
+    return errno;
+  return ENOEXEC;
+}
+
+QStringList ToArguments(const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments)
+    list << ToQString(argument);
+  return list;
+}
+
+void SendMail(const std::string& address, const std::string& subject, const std::string& body) {
+  QStringList arguments;
+  if (!subject.empty())
+    arguments << QStringLiteral("--subject") << ToQString(subject);
+  if (!body.empty())
+    arguments << QStringLiteral("--body") << ToQString(body);
+  if (!address.empty())
+    arguments << QStringLiteral("--to") << ToQString(address);
+  StartDetached(QStringLiteral("xdg-email"), arguments, {});
+}
+
+}  // namespace
+
+void RunFile(const std::string& file, const std::string& parameters,
+             const std::string& workingDirectory, bool, bool quoteParameters) {
+  if (file.empty())
+    return;
+  SetLastSystemError(0);
+  const bool isUrl = IsUrl(file) && !PathExists(file);
+  const std::string path = isUrl ? file : GetFullPath(file);
+  bool started = false;
+  std::string program;
+  if (!isUrl && IsExecutableFile(path)) {
+    program = path;
+    std::vector<std::string> arguments;
+    if (!parameters.empty()) {
+      arguments =
+          quoteParameters ? std::vector<std::string>{parameters} : SplitArguments(parameters);
+    }
+    started = StartDetached(ToQPath(program), ToArguments(arguments), workingDirectory);
+  } else if (isUrl || PathExists(path)) {
+    started =
+        StartDetached(QStringLiteral("xdg-open"), QStringList{ToQPath(path)}, workingDirectory);
+  } else {
+    SetLastSystemError(ENOENT);
+  }
+  if (!started) {
+    if (GetLastSystemError() == 0)
+      SetLastSystemError(StartFailureCode(program, workingDirectory));
+    RAISE_ERR("Failed to run file.", file, "", GetLastSystemError());
+  }
+}
+
+bool IsWindows2000OrLater() {
+  utsname system{};
+  return ::uname(&system) == 0;
+}
+
+void SendMailTo(const std::string& address) {
+  SendMail(address, {}, {});
+}
+
+void SendMailWithDialog(const std::string& address, const std::string& subject,
+                        const std::string& body) {
+  SendMail(address, subject, body);
+}

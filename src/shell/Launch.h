@@ -1,0 +1,18 @@
+// Handing work to the desktop: starting programs, opening documents and web pages, mail.
+#pragma once
+
+#include <string>
+
+// Starts an executable file directly with parameters as its arguments, or opens anything else
+// (a document, a folder, a URL) with the desktop's default program. With quoteParameters the
+// whole parameters text is one argument; otherwise it is split at blanks. minimised has no
+// effect here. Raises "Failed to run file." when nothing could be started.
+void RunFile(const std::string& file, const std::string& parameters,
+             const std::string& workingDirectory, bool minimised, bool quoteParameters);
+// Whether the system is recent enough for the mail dialog; every Linux is.
+bool IsWindows2000OrLater();
+// Opens a new message to address in the default mail program. Failures pass silently.
+void SendMailTo(const std::string& address);
+// As SendMailTo, with subject and body filled in for the player to edit.
+void SendMailWithDialog(const std::string& address, const std::string& subject,
+                        const std::string& body);

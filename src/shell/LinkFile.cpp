@@ -1,0 +1,146 @@
+#include "shell/LinkFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Error.h"
+#include "foundation/File.h"
+#include "foundation/Path.h"
+#include "shell/Arguments.h"
+#include "shell/DesktopEntry.h"
+
+namespace {
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+// The name the desktop shows: the link's file name without its extension.
+std::string EntryName(const std::string& linkPath, const std::string& target) {
+  std::string name = GetPathName(linkPath);
+  if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+    name.resize(dot);
+  if (name.empty())
+    name = GetPathName(target);
+  return name;
+}
+
+void AddLine(std::string& entry, std::string_view key, const std::string& value) {
+  if (!value.empty())
+    entry.append(key).append("=").append(EscapeDesktopEntryValue(value)) += '\n';
+}
+
+bool WriteAll(int handle, const std::string& text) {
+  for (std::size_t written = 0; written < text.size();) {
+    const ssize_t step = ::write(handle, text.data() + written, text.size() - written);
+    if (step < 0 && errno != EINTR)
+      return false;
+    if (step > 0)
+      written += static_cast<std::size_t>(step);
+  }
+  return true;
+}
+
+// Writes the whole entry beside linkPath and then puts it in place, so that a desktop never
+// sees half an entry and a failure leaves the old one. Desktops trust only executable entries.
+bool WriteEntryFile(const std::string& linkPath, const std::string& entry) {
+  std::string temporary = GetParentPath(linkPath) + "." + GetPathName(linkPath) + ".XXXXXX";
+  const int handle = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (handle < 0)
+    return false;
+  const bool written =
+      WriteAll(handle, entry) && ::fchmod(handle, 0755) == 0 && ::fsync(handle) == 0;
+  const int savedError = errno;
+  const bool closed = ::close(handle) == 0;
+  if (written && closed && ::rename(temporary.c_str(), linkPath.c_str()) == 0)
+    return true;
+  const int failure = written && closed ? errno : savedError;
+  ::unlink(temporary.c_str());
+  errno = failure;
+  return false;
+}
+
+}  // namespace
+
+TLinkFile::TLinkFile()
+    : HeaderCreationTime(ConvertFileTime(0)),
+      HeaderAccessTime(ConvertFileTime(0)),
+      HeaderWriteTime(ConvertFileTime(0)) {}
+
+bool TLinkFile::Save(const std::string& linkPath, bool overwrite) {
+  bool saved = false;
+  GuardPropagate(ERR_SITE, [&] {
+    ReferencePath = GetFullPath(ReferencePath);
+    if (IsLinkFile(ReferencePath)) {
+      RAISE_ERR("This operating system does not support chained links.", linkPath);
+    }
+    if (PathExists(linkPath) && !overwrite)
+      return;
+
+    const bool startsProgram = IsExecutableFile(ReferencePath);
+    const std::string workingPath = GetFullPath(WorkingPath);
+    const std::string iconPath = GetFullPath(IconPath);
+    const std::vector<std::string> arguments = SplitArguments(Arguments);
+    if (!IsDesktopEntryText(ReferencePath))
+      RAISE_ERR("Failed to set reference path.", linkPath);
+    if (!IsDesktopEntryText(workingPath))
+      RAISE_ERR("Failed to set working path.", linkPath);
+    if (!IsDesktopEntryText(Arguments))
+      RAISE_ERR("Failed to set arguments.", linkPath);
+    if (!IsDesktopEntryText(Description))
+      RAISE_ERR("Failed to set description.", linkPath);
+    if (!IsDesktopEntryText(iconPath))
+      RAISE_ERR("Failed to set icon path.", linkPath);
+    const std::string name = EntryName(linkPath, ReferencePath);
+    if (!IsDesktopEntryText(name))
+      RAISE_ERR("Failed to convert to unicode.", linkPath, "", EILSEQ);
+
+    std::string entry = "[Desktop Entry]\n";
+    AddLine(entry, "Type", startsProgram ? "Application" : "Link");
+    AddLine(entry, "Name", name);
+    AddLine(entry, "Comment", Description);
+    AddLine(entry, "Icon", iconPath);
+    if (startsProgram) {
+      std::vector<std::string> command{ReferencePath};
+      command.insert(command.end(), arguments.begin(), arguments.end());
+      AddLine(entry, "Exec", MakeExecLine(command));
+      AddLine(entry, "Path", workingPath);
+    } else {
+      AddLine(entry, "URL", MakeFileUrl(ReferencePath));
+    }
+
+    SetLastSystemError(0);
+    if (!WriteEntryFile(linkPath, entry)) {
+      StoreErrno();
+      RAISE_ERR("Failed to save link file.", linkPath, "", GetLastSystemError());
+    }
+    saved = true;
+  });
+  return saved;
+}
+
+std::string GetLinkExtension(const std::string&) {
+  return ".desktop";
+}
+
+void MakeLink(const std::string& target, const std::string& linkPath, bool overwrite,
+              bool setWorkingPath, const std::string& arguments) {
+  TLinkFile link;
+  link.ReferencePath = target;
+  if (setWorkingPath)
+    link.WorkingPath = GetParentPath(target);
+  link.Arguments = arguments;
+  link.Save(linkPath, overwrite);
+}
+
+void MakeLinkWithArguments(const std::string& target, const std::string& linkPath,
+                           const std::string& arguments, bool overwrite) {
+  MakeLink(target, linkPath, overwrite, true, arguments);
+}
