@@ -1,0 +1,122 @@
+#include "game/DictionaryFiles.h"
+
+#include "foundation/Dialogs.h"
+#include "foundation/Error.h"
+#include "foundation/File.h"
+#include "foundation/Path.h"
+#include "foundation/Text.h"
+#include "game/GamePaths.h"
+#include "game/WordsListFile.h"
+#include "game/WordsListText.h"
+
+namespace {
+
+constexpr int MaxWordsListNameLength = 255;
+const std::string MainSection = "Main";
+const std::string LetterProbabilitiesSection = "LetterProbabilities";
+const std::string LetterScoresSection = "LetterScores";
+const std::string LengthScoresSection = "LengthScores";
+
+}  // namespace
+
+TDictionaryFiles::TDictionaryFiles(TGame& game, IFormValues& form, IGameView* view)
+    : Game(game), Form(form), View(view) {
+  DictionaryStore.FileName = CurrentDictionaryPath();
+  DictionaryStore.OnLoad = [this](TStoredTextList& store) { ReadDictionary(store); };
+}
+
+std::string TDictionaryFiles::DefaultName() { return DefaultDictionaryName; }
+
+std::string TDictionaryFiles::CurrentDictionaryPath() const { return DictionaryPath(DictionaryName); }
+
+std::string TDictionaryFiles::WordsListPath() {
+  if (WordsListName.empty()) WordsListName = RemovePathExtension(DictionaryName);
+  return PathWithDelimiter(GetParentPath(CurrentDictionaryPath())) + WordsListName + ".txt";
+}
+
+void TDictionaryFiles::ClearDictionary() { Game.Dictionary().Clear(); }
+
+void TDictionaryFiles::ReadDictionary(TStoredTextList& store) {
+  ClearDictionary();
+  TDictionary& dictionary = Game.Dictionary();
+  store.ReadText(MainSection, "WordsListName", MaxWordsListNameLength, WordsListName, true);
+  for (int letter = 0; letter < LettersCount; ++letter) {
+    const std::string key(1, static_cast<char>('A' + letter));
+    store.ReadInt(LetterProbabilitiesSection, key, 0, 1000, dictionary.LetterProbabilities[letter]);
+    dictionary.LetterProbabilitiesSum += dictionary.LetterProbabilities[letter];
+    // The default score sees the sum of the letters up to this one only.
+    dictionary.LetterScores[letter] = dictionary.DefaultLetterScore(key[0]);
+    store.ReadInt(LetterScoresSection, key, 0, 1000, dictionary.LetterScores[letter]);
+  }
+  for (int n = 1; n <= MaxLooseLetters; ++n) {
+    store.ReadInt(LengthScoresSection, IntToStr(n), 0, 1000, dictionary.LengthScores[n - 1]);
+  }
+}
+
+void TDictionaryFiles::LoadDictionary(const std::string& name) {
+  GuardPropagate(
+      ERR_SITE,
+      [&] {
+        Form.ShowDictionaryNames({}, {});
+        if (View) View->ShowLabel(TGameLabel::WordsCount, {});
+        DictionaryName.clear();
+        WordsListName.clear();
+        const std::string path = DictionaryPath(name);
+        if (IsPlainFileName(name) && PathExists(path)) {
+          LoadFoundDictionary(name);
+        } else {
+          ForgetDictionary();
+        }
+        ShowWordsCount();
+      },
+      [&] {
+        ClearDictionary();
+        ShowDictionaryNames();
+      });
+}
+
+void TDictionaryFiles::LoadFoundDictionary(const std::string& name) {
+  DictionaryName = name;
+  // A dictionary the store cannot read is reported there; the game goes on with what was read.
+  DictionaryStore.LoadFrom(CurrentDictionaryPath());
+  ShowDictionaryNames();
+  if (!WordsListName.empty() && !IsPlainFileName(WordsListName)) {
+    DictionaryName.clear();
+    WordsListName.clear();
+    ForgetDictionary();
+    return;
+  }
+  ReadWordsList();
+}
+
+void TDictionaryFiles::ReadWordsList() {
+  const std::string path = WordsListPath();
+  if (!PathExists(path)) return;
+  TDictionary& dictionary = Game.Dictionary();
+  dictionary.WordsList.Clear();
+  dictionary.WordsListModified = false;
+  dictionary.WordsList.Assign(SplitWordsListText(ReadWholeFile(path)));
+}
+
+void TDictionaryFiles::ForgetDictionary() {
+  ClearDictionary();
+  ShowDictionaryNames();
+  ShowWarningBox(NoSuchDictionaryText);
+}
+
+void TDictionaryFiles::SaveDictionary() {
+  GuardReport(ERR_SITE, "Failed to save dictionary.", [&] {
+    const TDictionary& dictionary = Game.Dictionary();
+    if (!dictionary.WordsListModified || DictionaryName.empty()) return;
+    // A game file that failed to load may have left a name that leads out of the folder.
+    if (!IsPlainFileName(DictionaryName)) return;
+    if (!WordsListName.empty() && !IsPlainFileName(WordsListName)) return;
+    WriteFileAtomically(WordsListPath(), WordsListText(dictionary.WordsList.Items()));
+  });
+}
+
+void TDictionaryFiles::ShowDictionaryNames() {
+  Form.ShowDictionaryNames(RemovePathExtension(DictionaryName), WordsListName);
+}
+
+void TDictionaryFiles::ShowWordsCount() { Game.ShowWordsCount(); }

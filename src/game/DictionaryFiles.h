@@ -1,0 +1,51 @@
+// The current dictionary and its words list, read from the dictionaries folder into the game.
+#pragma once
+
+#include <string>
+
+#include "engine/Game.h"
+#include "engine/GameView.h"
+#include "foundation/StoredTextList.h"
+#include "game/FormValues.h"
+
+class TDictionaryFiles final {
+ public:
+  // view may be nullptr; it only serves to empty the words count while a dictionary loads.
+  TDictionaryFiles(TGame& game, IFormValues& form, IGameView* view = nullptr);
+  TDictionaryFiles(const TDictionaryFiles&) = delete;
+  TDictionaryFiles& operator=(const TDictionaryFiles&) = delete;
+
+  // The file name inside the dictionaries folder, extension included; empty when none loaded.
+  std::string DictionaryName = DefaultName();
+  // The words list's base name, without ".txt"; empty means the dictionary's own base name.
+  std::string WordsListName;
+  TStoredTextList DictionaryStore;
+
+  std::string CurrentDictionaryPath() const;
+  // Fills WordsListName from the dictionary's name when it is empty.
+  std::string WordsListPath();
+
+  // Makes that dictionary and its words list current. A missing dictionary, or one whose name
+  // or words-list name would lead out of the folder, only warns. Raises when the words list
+  // cannot be read, after clearing the dictionary.
+  void LoadDictionary(const std::string& name);
+  // Writes the words list when words were added. Reports its own failures.
+  void SaveDictionary();
+  void ClearDictionary();
+  void ReadDictionary(TStoredTextList& store);
+
+  void ShowDictionaryNames();
+  void ShowWordsCount();
+
+ private:
+  static std::string DefaultName();
+  void ForgetDictionary();
+  void LoadFoundDictionary(const std::string& path);
+  void ReadWordsList();
+
+  TGame& Game;
+  IFormValues& Form;
+  IGameView* View;
+};
+
+inline constexpr const char* NoSuchDictionaryText = "There is no such dictionary.";

@@ -1,0 +1,61 @@
+// The game's files: saved games, the options file and the current dictionary, with the new
+// game, load and save sequences that tie them together.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Game.h"
+#include "engine/GameView.h"
+#include "foundation/StoredTextList.h"
+#include "game/DictionaryFiles.h"
+#include "game/FormValues.h"
+
+class TGameFiles final {
+ public:
+  // view may be nullptr; see TDictionaryFiles.
+  TGameFiles(TGame& game, IFormValues& form, IGameView* view = nullptr);
+  TGameFiles(const TGameFiles&) = delete;
+  TGameFiles& operator=(const TGameFiles&) = delete;
+
+  TDictionaryFiles Dictionary;
+  TStoredTextList OptionsStore;
+  TStoredTextList GameStore;
+  // The last game loaded or saved; "Load last game" opens it again.
+  std::string GameFileName;
+  // Offers to save a modified game before it is replaced; the window's "Save game" command.
+  std::function<void()> AskSaveModifiedGame;
+
+  // The board size of the next game, from the two combo boxes.
+  void ReadBoardSize();
+  void ReadSettings(TStoredTextList& store);
+  void WriteSettings(TStoredTextList& store);
+  void ReadGame(TStoredTextList& store);
+  void WriteGame(TStoredTextList& store);
+  void ReadOptions(TStoredTextList& store);
+  void WriteOptions(TStoredTextList& store);
+
+  // Not guarded: failures reach the calling command.
+  void NewGame();
+  // Ignores a path without the game extension; raises "There is no such file" for a missing one.
+  void LoadGameFrom(const std::string& path);
+  // True once the file is written; false when the player declined to overwrite or it failed.
+  bool SaveGameTo(const std::string& path);
+
+  void ShowGameTitle(const std::string& title);
+
+ private:
+  int BoardSizeShown(TBoardSizeBox box);
+  int ReadBoardDimension(TStoredTextList& store, TBoardSizeBox box, const std::string& key);
+  void ReadWordOption(TStoredTextList& store, TWordOptionBox box, const std::string& key);
+  void WriteSettingsWith(TStoredTextList& store, int columns, int rows);
+  void ReadStockLetters(TStoredTextList& store);
+  void ReadMap(TStoredTextList& store);
+  void WriteMap(TStoredTextList& store);
+
+  TGame& Game;
+  IFormValues& Form;
+};
+
+// "Corvelline", or "Corvelline - " and the title.
+std::string GameTitleText(const std::string& title);

@@ -1,0 +1,167 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "GameFilesFixture.h"
+#include "foundation/Path.h"
+#include "game/GamePaths.h"
+
+namespace {
+
+const std::string Folder = "CorvellineDictionaries/";
+
+class TDictionaryFilesTest : public TGameFilesTest {
+ protected:
+  TDictionaryFiles& Dictionary = Files.Dictionary;
+  const TDictionary& Loaded() { return Game.Dictionary(); }
+
+  void WriteDictionary(const std::string& name, const std::string& text) {
+    WriteFile(Folder + name, text);
+  }
+};
+
+}  // namespace
+
+TEST_F(TDictionaryFilesTest, WithoutMainSectionTheWordsListIsNamedAfterTheDictionary) {
+  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=10"}));
+  WriteDictionary("Mine.txt", Lines({"CAT", "DOG"}));
+  Dictionary.LoadDictionary("Mine.cvd");
+  EXPECT_EQ(Dictionary.DictionaryName, "Mine.cvd");
+  EXPECT_EQ(Dictionary.WordsListName, "Mine");
+  EXPECT_EQ(Dictionary.WordsListPath(), PathOf(Folder + "Mine.txt"));
+  EXPECT_EQ(Loaded().WordsList.Count(), 2);
+  // The edits show the names as the dictionary gave them.
+  EXPECT_EQ(Form.DictionaryEdit, "Mine");
+  EXPECT_EQ(Form.WordsListEdit, "");
+  EXPECT_EQ(WordsCountLabel(), "There are 2 words in the word list.");
+}
+
+TEST_F(TDictionaryFilesTest, AnotherWordsListNameUsesThatList) {
+  WriteDictionary("Mine.cvd", Lines({"[Main]", "WordsListName=Shared"}));
+  WriteDictionary("Mine.txt", Lines({"CAT"}));
+  WriteDictionary("Shared.txt", Lines({"EEL", "FOX", "GNU"}));
+  Dictionary.LoadDictionary("Mine.cvd");
+  EXPECT_EQ(Form.WordsListEdit, "Shared");
+  EXPECT_EQ(Loaded().WordsList.Count(), 3);
+  EXPECT_TRUE(Loaded().WordsList.Contains("FOX"));
+}
+
+TEST_F(TDictionaryFilesTest, DefaultScoresFollowTheWeightsReadSoFar) {
+  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=80", "B=20", "[LengthScores]",
+                                     "1=4", "7=50"}));
+  Dictionary.LoadDictionary("Mine.cvd");
+  EXPECT_EQ(Loaded().LetterProbabilitiesSum, 100);
+  EXPECT_EQ(Loaded().LetterScores[0], 1);
+  EXPECT_EQ(Loaded().LetterScores[1], 5);
+  EXPECT_EQ(Loaded().LetterScores[2], 0);
+  EXPECT_EQ(Loaded().LengthScores, (std::array<int, 7>{4, 0, 0, 0, 0, 0, 50}));
+}
+
+TEST_F(TDictionaryFilesTest, AWeightAboveTheLimitIsReportedAndLeftAtZero) {
+  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=1001", "B=7", "[LetterScores]",
+                                     "b=3"}));
+  Dictionary.LoadDictionary("Mine.cvd");
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Invalid limits."});
+  EXPECT_EQ(Loaded().LetterProbabilities[0], 0);
+  EXPECT_EQ(Loaded().LetterProbabilities[1], 7);
+  EXPECT_EQ(Loaded().LetterScores[1], 3);  // keys match without regard to case
+}
+
+TEST_F(TDictionaryFilesTest, EveryLineOfTheWordsListIsAnEntryAsItStands) {
+  WriteDictionary("Mine.cvd", "");
+  WriteDictionary("Mine.txt", "cat\r\n\r\nDog \nEEL");
+  Dictionary.LoadDictionary("Mine.cvd");
+  EXPECT_EQ(WordsCountLabel(), "There are 4 words in the word list.");
+  EXPECT_EQ(Loaded().WordsList.Items(), (std::vector<std::string>{"cat", "", "Dog ", "EEL"}));
+  EXPECT_TRUE(Loaded().WordsList.Contains("CAT"));
+  EXPECT_FALSE(Loaded().WordsList.Contains("DOG"));
+}
+
+TEST_F(TDictionaryFilesTest, AMissingWordsListLeavesTheListEmpty) {
+  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=10"}));
+  Dictionary.LoadDictionary("Mine.cvd");
+  EXPECT_EQ(WordsCountLabel(), "There are 0 words in the word list.");
+  EXPECT_EQ(Loaded().LetterProbabilities[0], 10);
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+TEST_F(TDictionaryFilesTest, AddedWordsAreSavedAndDroppedByANewGame) {
+  WriteDictionary("English.cvd", Lines({"[LetterProbabilities]", "A=10", "B=10"}));
+  WriteDictionary("English.txt", Lines({"CAT", "DOG"}));
+  Files.NewGame();
+  EXPECT_EQ(WordsCountLabel(), "There are 2 words in the word list.");
+
+  Game.ClearBoard();
+  Game.SetCell(0, 0, {'A', true});
+  Game.SetCell(1, 0, {'B', true});
+  ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
+  EXPECT_EQ(WordsCountLabel(), "There are 3 words in the word list; new words.");
+
+  ASSERT_TRUE(Files.SaveGameTo(PathOf("CorvellineGames/One.cvg")));
+  EXPECT_EQ(ReadFile(Folder + "English.txt"), Lines({"CAT", "DOG", "AB"}));
+  EXPECT_EQ(WordsCountLabel(), "There are 3 words in the word list; new words.");
+
+  Files.NewGame();
+  EXPECT_EQ(WordsCountLabel(), "There are 3 words in the word list.");
+}
+
+TEST_F(TDictionaryFilesTest, ADictionaryOutsideTheFolderIsNoDictionary) {
+  WriteFile("Elsewhere.cvd", Lines({"[LetterProbabilities]", "A=10"}));
+  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=10"}));
+  Dictionary.LoadDictionary("Mine.cvd");
+  Dictionary.LoadDictionary(GetPathName(PathOf("Elsewhere.cvd")));
+  EXPECT_EQ(Warnings(), std::vector<std::string>{"There is no such dictionary."});
+  EXPECT_EQ(Dictionary.DictionaryName, "");
+  EXPECT_EQ(Dictionary.WordsListName, "");
+  EXPECT_EQ(Loaded().LetterProbabilities[0], 0);
+  EXPECT_EQ(Form.DictionaryEdit, "");
+  EXPECT_EQ(Form.WordsListEdit, "");
+  EXPECT_EQ(WordsCountLabel(), "There are 0 words in the word list.");
+}
+
+TEST_F(TDictionaryFilesTest, AnUnreadableWordsListClearsTheDictionaryAndPropagates) {
+  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=10"}));
+  std::filesystem::create_directory(PathOf(Folder + "Mine.txt"));
+  EXPECT_THROW(Dictionary.LoadDictionary("Mine.cvd"), TRaisedErr);
+  EXPECT_EQ(Err.TrapFunction, "TDictionaryFiles::LoadDictionary");
+  EXPECT_EQ(Err.Parameter1, PathOf(Folder + "Mine.txt"));
+  EXPECT_EQ(Loaded().LetterProbabilities[0], 0);
+  EXPECT_EQ(Form.DictionaryEdit, "Mine");
+  EXPECT_EQ(WordsCountLabel(), "");
+}
+
+TEST_F(TDictionaryFilesTest, AFailedWordsListSaveLeavesTheOldListWhole) {
+  WriteDictionary("English.cvd", "");
+  WriteDictionary("English.txt", Lines({"CAT", "DOG"}));
+  Dictionary.LoadDictionary("English.cvd");
+  for (int i = 0; i < 100; ++i) Game.Dictionary().WordsList.Add("WORD" + std::to_string(i));
+  Game.Dictionary().WordsListModified = true;
+
+  // Files may grow no further than 100 bytes, so the new list fails halfway.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  Dictionary.SaveDictionary();
+  setrlimit(RLIMIT_FSIZE, &oldLimit);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save dictionary."});
+  EXPECT_EQ(ReadFile(Folder + "English.txt"), Lines({"CAT", "DOG"}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"CorvellineDictionaries",
+                                                 "CorvellineDictionaries/English.cvd",
+                                                 "CorvellineDictionaries/English.txt",
+                                                 "CorvellineGames"}));
+}
+
+TEST_F(TDictionaryFilesTest, AnUnchangedListIsNotWritten) {
+  WriteDictionary("English.cvd", "");
+  WriteDictionary("English.txt", "CAT");
+  Dictionary.LoadDictionary("English.cvd");
+  Dictionary.SaveDictionary();
+  EXPECT_EQ(ReadFile(Folder + "English.txt"), "CAT");
+}

@@ -1,0 +1,232 @@
+#include <string>
+#include <vector>
+
+#include "GameFilesFixture.h"
+#include "game/GamePaths.h"
+#include "game/WordsListText.h"
+
+namespace {
+
+class TGameFileTest : public TGameFilesTest {
+ protected:
+  TGameFileTest() {
+    WriteFile("CorvellineDictionaries/English.cvd", Lines({"[LetterProbabilities]", "E=10"}));
+    WriteFile("CorvellineDictionaries/English.txt", Lines({"EEL"}));
+  }
+
+  std::string GamePath(const std::string& name) { return PathOf("CorvellineGames/" + name); }
+
+  // The keys of one section of a saved file, in file order.
+  std::vector<std::string> KeysOf(const std::string& text, const std::string& section) {
+    std::vector<std::string> keys;
+    bool inside = false;
+    for (const auto& line : SplitWordsListText(text)) {
+      if (line.starts_with("[")) {
+        inside = line == "[" + section + "]";
+      } else if (inside && !line.empty()) {
+        keys.push_back(line);
+      }
+    }
+    return keys;
+  }
+
+  void LoadGame(const std::string& name, const std::vector<std::string>& lines) {
+    WriteFile("CorvellineGames/" + name, Lines(lines));
+    Files.LoadGameFrom(GamePath(name));
+  }
+};
+
+}  // namespace
+
+TEST_F(TGameFileTest, ANewTenByTenGameWritesEveryKeyInOrder) {
+  Form.SizeTexts = {{TBoardSizeBox::Columns, "10"}, {TBoardSizeBox::Rows, "10"}};
+  Files.NewGame();
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("New.cvg")));
+  const std::string text = ReadFile("CorvellineGames/New.cvg");
+  EXPECT_TRUE(text.starts_with("[CorvellineGame]\r\n"));
+  EXPECT_EQ(KeysOf(text, "CorvellineGame"),
+            (std::vector<std::string>{"ColumnsCount=10", "RowsCount=10",
+                                      "LastDictionaryName=English.cvd", "AddToWordsList=TRUE",
+                                      "AllowUnknownWords=TRUE", "LetterChangesCount=5", "Score=0"}));
+  EXPECT_EQ(KeysOf(text, "StockLetters"),
+            (std::vector<std::string>{"1=E", "2=E", "3=E", "4=E", "5=E", "6=E", "7=E"}));
+  const auto map = KeysOf(text, "Map");
+  ASSERT_EQ(map.size(), 200u);
+  EXPECT_EQ(map[0], "L0=");
+  EXPECT_EQ(map[1], "S0=FALSE");
+  EXPECT_EQ(map[198], "L99=");
+  EXPECT_EQ(map[199], "S99=FALSE");
+  EXPECT_EQ(Files.GameFileName, GamePath("New.cvg"));
+  EXPECT_FALSE(Game.GameModified());
+}
+
+TEST_F(TGameFileTest, CellsAreNumberedRowByRow) {
+  Form.SizeTexts = {{TBoardSizeBox::Columns, "12"}, {TBoardSizeBox::Rows, "10"}};
+  Files.NewGame();
+  Game.SetCell(11, 0, {'X', false});
+  Game.SetCell(0, 1, {'Y', false});
+  Game.SetCell(11, 9, {'Z', true});
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Cells.cvg")));
+  const auto map = KeysOf(ReadFile("CorvellineGames/Cells.cvg"), "Map");
+  ASSERT_EQ(map.size(), 240u);
+  EXPECT_EQ(map[2 * 11], "L11=X");
+  EXPECT_EQ(map[2 * 12], "L12=Y");
+  EXPECT_EQ(map[2 * 119], "L119=Z");
+  EXPECT_EQ(map[2 * 119 + 1], "S119=TRUE");
+}
+
+TEST_F(TGameFileTest, ASavedGameComesBackWithItsSizeAndTheComboBoxesFollow) {
+  Form.SizeTexts = {{TBoardSizeBox::Columns, "30"}, {TBoardSizeBox::Rows, "20"}};
+  Files.NewGame();
+  Game.SetCell(29, 19, {'Q', false});
+  Game.SetCell(3, 4, {'R', true});
+  Game.SetScore(42);
+  Game.SetLetterChangesCount(7);
+  Form.Checks[TWordOptionBox::AllowUnknownWords] = false;
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Big.cvg")));
+
+  Form.SizeTexts = {{TBoardSizeBox::Columns, "15"}, {TBoardSizeBox::Rows, "15"}};
+  Form.Checks[TWordOptionBox::AllowUnknownWords] = true;
+  Files.NewGame();
+  Files.LoadGameFrom(GamePath("Big.cvg"));
+  EXPECT_EQ(Game.ColumnsCount(), 30);
+  EXPECT_EQ(Game.RowsCount(), 20);
+  EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Columns], "30");
+  EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Rows], "20");
+  EXPECT_EQ(Game.Cell(29, 19), (TBoardCell{'Q', false}));
+  EXPECT_EQ(Game.Cell(3, 4), (TBoardCell{'R', true}));
+  EXPECT_EQ(Game.LooseLettersCount(), 1);
+  EXPECT_EQ(Game.Score(), 42);
+  EXPECT_EQ(Game.LetterChangesCount(), 7);
+  EXPECT_FALSE(Form.Checks[TWordOptionBox::AllowUnknownWords]);
+  EXPECT_FALSE(Game.AllowUnknownWords());
+  EXPECT_EQ(Files.GameFileName, GamePath("Big.cvg"));
+  EXPECT_EQ(Form.Caption, "Corvelline - " + GamePath("Big.cvg"));
+  EXPECT_EQ(Form.DialogNames[TFormFileDialog::SaveGame], GamePath("Big.cvg"));
+  EXPECT_FALSE(Form.LoadDictionaryEnabled);
+  EXPECT_FALSE(Game.GameModified());
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(TGameFileTest, MissingLetterChangesFollowTheBoardSize) {
+  const std::pair<int, int> cases[] = {{15, 11}, {30, 45}, {10, 5}};
+  for (const auto& [size, changes] : cases) {
+    const std::string side = std::to_string(size);
+    LoadGame("Changes.cvg", {"[CorvellineGame]", "ColumnsCount=" + side, "RowsCount=" + side});
+    EXPECT_EQ(Game.LetterChangesCount(), changes) << size;
+  }
+}
+
+TEST_F(TGameFileTest, TwoLooseCellsComeBackLooseWithThePutWordButtonsEnabled) {
+  LoadGame("Loose.cvg", {"[Map]", "L0=C", "S0=TRUE", "L1=A", "S1=TRUE", "L2=T", "S2=FALSE"});
+  EXPECT_EQ(Game.LooseLettersCount(), 2);
+  EXPECT_TRUE(View.PutWordEnabled);
+  EXPECT_EQ(Game.Cell(2, 0), (TBoardCell{'T', false}));
+}
+
+TEST_F(TGameFileTest, ALooseFlagWithoutALetterIsAnEmptyCell) {
+  LoadGame("Flag.cvg", {"[Map]", "L0=", "S0=TRUE", "S1=TRUE", "L2=A", "S2=true"});
+  EXPECT_EQ(Game.LooseLettersCount(), 0);
+  EXPECT_EQ(Game.Cell(0, 0), TBoardCell{});
+  EXPECT_EQ(Game.Cell(1, 0), TBoardCell{});
+  EXPECT_EQ(Game.Cell(2, 0), (TBoardCell{'A', false}));
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(TGameFileTest, HandAddedKeysOutsideTheMapSurviveALoadAndASave) {
+  LoadGame("Hand.cvg", {"[CorvellineGame]", "Player=Ann", "Score=3", "[Notes]", "Line=kept",
+                        "[Map]", "Mine=lost"});
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Hand.cvg")));
+  const std::string text = ReadFile("CorvellineGames/Hand.cvg");
+  const auto game = KeysOf(text, "CorvellineGame");
+  ASSERT_GE(game.size(), 2u);
+  EXPECT_EQ(game[0], "Player=Ann");
+  EXPECT_EQ(game[1], "Score=3");
+  EXPECT_EQ(KeysOf(text, "Notes"), std::vector<std::string>{"Line=kept"});
+  EXPECT_EQ(text.find("Mine=lost"), std::string::npos);
+  EXPECT_LT(text.find("[Notes]"), text.find("[Map]"));
+}
+
+TEST_F(TGameFileTest, AnEighthLooseCellFailsTheLoad) {
+  std::vector<std::string> lines{"[Map]"};
+  for (int n = 0; n < 8; ++n) {
+    lines.push_back("L" + std::to_string(n) + "=A");
+    lines.push_back("S" + std::to_string(n) + "=TRUE");
+  }
+  LoadGame("Eight.cvg", lines);
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load file."});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("Too many loose letters."), std::string::npos);
+  EXPECT_EQ(Game.LooseLettersCount(), 7);
+  EXPECT_NE(Files.GameFileName, GamePath("Eight.cvg"));
+}
+
+TEST_F(TGameFileTest, OutOfRangeValuesAreReportedAndKeepTheirDefaults) {
+  LoadGame("Bad.cvg", {"[CorvellineGame]", "ColumnsCount=31", "Score=-1",
+                       "LetterChangesCount=-2", "[StockLetters]", "1=XY"});
+  EXPECT_EQ(Presenter.Messages(), (std::vector<std::string>{"Invalid limits.", "Invalid limits.",
+                                                            "Invalid limits.", "Invalid length."}));
+  EXPECT_EQ(Game.ColumnsCount(), 15);
+  EXPECT_EQ(Game.Score(), 0);
+  EXPECT_EQ(Game.LetterChangesCount(), 11);
+  EXPECT_EQ(Game.StockLetter(0), 'X');
+  EXPECT_EQ(Game.StockLetter(1), 0);
+}
+
+TEST_F(TGameFileTest, OnlyGameFilesAreLoaded) {
+  WriteFile("CorvellineGames/Upper.CVG", Lines({"[CorvellineGame]", "Score=9"}));
+  WriteFile("CorvellineGames/Other.txt", Lines({"[CorvellineGame]", "Score=9"}));
+  Files.LoadGameFrom(GamePath("Other.txt"));
+  Files.LoadGameFrom(GamePath("Upper"));
+  EXPECT_EQ(Form.BoardShownCount, 0);
+  Files.LoadGameFrom(GamePath("Upper.CVG"));
+  EXPECT_EQ(Game.Score(), 9);
+}
+
+TEST_F(TGameFileTest, AMissingGameFileRaisesBeforeTheGameIsTouched) {
+  Files.NewGame();
+  Game.SetScore(5);
+  EXPECT_THROW(Files.LoadGameFrom(GamePath("Gone.cvg")), TRaisedErr);
+  EXPECT_EQ(Err.Description, "There is no such file");
+  EXPECT_EQ(Err.Parameter1, GamePath("Gone.cvg"));
+  EXPECT_EQ(Err.RaiseFunction, "TGameFiles::LoadGameFrom");
+  EXPECT_EQ(Game.Score(), 5);
+}
+
+TEST_F(TGameFileTest, ADeclinedOverwriteKeepsTheGameModified) {
+  Files.NewGame();
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Mine.cvg")));
+  const std::string saved = ReadFile("CorvellineGames/Mine.cvg");
+  Game.SetScore(10);
+  Game.SetGameModified(true);
+  Dialogs.BoxAnswers = {IDCANCEL};
+  Files.GameFileName = "before";
+  EXPECT_FALSE(Files.SaveGameTo(GamePath("Mine.cvg")));
+  EXPECT_EQ(ReadFile("CorvellineGames/Mine.cvg"), saved);
+  EXPECT_EQ(Files.GameFileName, "before");
+  EXPECT_TRUE(Game.GameModified());
+  EXPECT_EQ(Dialogs.Texts().back(),
+            "File \"" + GamePath("Mine.cvg") + "\"already exists.\nOverwrite it?");
+}
+
+TEST_F(TGameFileTest, NewGameResetsTheBoardAndDrawsTheStock) {
+  Form.SizeTexts = {{TBoardSizeBox::Columns, "12"}, {TBoardSizeBox::Rows, "x"}};
+  Files.NewGame();
+  EXPECT_EQ(Game.ColumnsCount(), 12);
+  EXPECT_EQ(Game.RowsCount(), 15);
+  EXPECT_EQ(Warnings(), std::vector<std::string>{"Integer value outside limits."});
+  EXPECT_EQ(Game.LetterChangesCount(), 9);
+  EXPECT_EQ(Game.StockLettersCount(), 7);
+  EXPECT_EQ(Form.Caption, "Corvelline");
+  EXPECT_TRUE(Form.LoadDictionaryEnabled);
+  EXPECT_EQ(Form.BoardShownCount, 1);
+  EXPECT_FALSE(Game.GameModified());
+}
+
+TEST(GamePathsTest, OnlyTheGameExtensionIsAGameFile) {
+  const std::pair<const char*, bool> cases[] = {
+      {"/a/b.cvg", true}, {"/a/b.CVG", true}, {"/a/b.cvg.txt", false},
+      {"/a/b", false},    {"/a.cvg/b", false}, {"b.Cvg", true}};
+  for (const auto& [path, isGame] : cases) {
+    EXPECT_EQ(IsGameFileName(GetPathExtension(path)), isGame) << path;
+  }
+}
