@@ -17,9 +17,11 @@ std::vector<std::string> FoldedWords(std::string_view sourceText) {
   std::vector<std::string> words;
   ForEachWordsListLine(sourceText, [&](std::string_view line) {
     auto word = FoldWord(line, encoding);
-    if (!word) return;
+    if (!word)
+      return;
     const auto length = static_cast<int>(word->size());
-    if (length >= ShortestWord && length <= LongestWord) words.push_back(std::move(*word));
+    if (length >= ShortestWord && length <= LongestWord)
+      words.push_back(std::move(*word));
   });
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -39,7 +41,8 @@ void AddLine(std::string& text, const std::string& key, const std::string& value
 }  // namespace
 
 int LetterScoreFor(long long count, long long commonestCount) {
-  if (count <= 0) return 10;
+  if (count <= 0)
+    return 10;
   // The square root keeps the common letters close together and spreads the rare ones.
   const double score = std::round(std::sqrt(static_cast<double>(commonestCount) / count));
   return std::clamp(static_cast<int>(score), 1, 10);
@@ -49,8 +52,10 @@ TMadeDictionary MakeDictionary(std::string_view sourceText) {
   TMadeDictionary dictionary;
   dictionary.Words = FoldedWords(sourceText);
   TWordsListAnalysis analysis;
-  for (const auto& word : dictionary.Words) analysis.AddWord(word);
-  const auto commonest = *std::max_element(analysis.LetterCounts.begin(), analysis.LetterCounts.end());
+  for (const auto& word : dictionary.Words)
+    analysis.AddWord(word);
+  const auto commonest =
+      *std::max_element(analysis.LetterCounts.begin(), analysis.LetterCounts.end());
   for (int letter = 0; letter < 26; ++letter) {
     dictionary.LetterProbabilities[letter] = analysis.LetterFigure(letter);
     dictionary.LetterScores[letter] = LetterScoreFor(analysis.LetterCounts[letter], commonest);
@@ -67,7 +72,8 @@ std::string DictionaryFileText(const TMadeDictionary& dictionary, const std::str
   text += "\r\n";
   AddSection(text, "LetterProbabilities");
   for (int letter = 0; letter < 26; ++letter) {
-    AddLine(text, std::string(1, 'A' + letter), std::to_string(dictionary.LetterProbabilities[letter]));
+    AddLine(text, std::string(1, 'A' + letter),
+            std::to_string(dictionary.LetterProbabilities[letter]));
   }
   text += "\r\n";
   AddSection(text, "LetterScores");

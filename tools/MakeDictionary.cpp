@@ -30,18 +30,22 @@ bool ParseArguments(int argc, char** argv, TArguments& arguments) {
       plain.push_back(argument);
     }
   }
-  if (plain.size() != 3) return false;
+  if (plain.size() != 3)
+    return false;
   arguments.Source = plain[0];
   arguments.Folder = plain[1];
   arguments.Name = plain[2];
-  if (arguments.WordsListName.empty()) arguments.WordsListName = arguments.Name;
-  if (arguments.Note.empty()) arguments.Note = "Made from " + arguments.Source + ".";
+  if (arguments.WordsListName.empty())
+    arguments.WordsListName = arguments.Name;
+  if (arguments.Note.empty())
+    arguments.Note = "Made from " + arguments.Source + ".";
   return true;
 }
 
 bool ReadWhole(const std::string& path, std::string& text) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
+  if (!file)
+    return false;
   std::ostringstream content;
   content << file.rdbuf();
   text = content.str();

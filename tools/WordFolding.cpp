@@ -6,30 +6,34 @@ namespace {
 
 // U+00C0 to U+00FF. An empty entry is no letter (the multiplication and division signs).
 constexpr std::array<const char*, 64> Latin1Letters = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
     "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS",
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
     "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "Y"};
 
 // U+0100 to U+017F, Latin Extended-A.
 constexpr std::array<const char*, 128> ExtendedLetters = {
-    "A",  "A",  "A", "A", "A", "A", "C", "C", "C", "C", "C", "C", "C", "C", "D",  "D",
-    "D",  "D",  "E", "E", "E", "E", "E", "E", "E", "E", "E", "E", "G", "G", "G",  "G",
-    "G",  "G",  "G", "G", "H", "H", "H", "H", "I", "I", "I", "I", "I", "I", "I",  "I",
-    "I",  "I",  "IJ", "IJ", "J", "J", "K", "K", "K", "L", "L", "L", "L", "L", "L", "L",
-    "L",  "L",  "L", "N", "N", "N", "N", "N", "N", "N", "N", "N", "O", "O", "O",  "O",
-    "O",  "O",  "OE", "OE", "R", "R", "R", "R", "R", "R", "S", "S", "S", "S", "S", "S",
-    "S",  "S",  "T", "T", "T", "T", "T", "T", "U", "U", "U", "U", "U", "U", "U",  "U",
-    "U",  "U",  "U", "U", "W", "W", "Y", "Y", "Y", "Z", "Z", "Z", "Z", "Z", "Z", "S"};
+    "A", "A", "A",  "A",  "A", "A", "C", "C", "C", "C", "C", "C", "C", "C", "D", "D",
+    "D", "D", "E",  "E",  "E", "E", "E", "E", "E", "E", "E", "E", "G", "G", "G", "G",
+    "G", "G", "G",  "G",  "H", "H", "H", "H", "I", "I", "I", "I", "I", "I", "I", "I",
+    "I", "I", "IJ", "IJ", "J", "J", "K", "K", "K", "L", "L", "L", "L", "L", "L", "L",
+    "L", "L", "L",  "N",  "N", "N", "N", "N", "N", "N", "N", "N", "O", "O", "O", "O",
+    "O", "O", "OE", "OE", "R", "R", "R", "R", "R", "R", "S", "S", "S", "S", "S", "S",
+    "S", "S", "T",  "T",  "T", "T", "T", "T", "U", "U", "U", "U", "U", "U", "U", "U",
+    "U", "U", "U",  "U",  "W", "W", "Y", "Y", "Y", "Z", "Z", "Z", "Z", "Z", "Z", "S"};
 
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The capitals a character folds into; empty when it is no letter of these scripts.
 std::string_view FoldedLetter(char32_t code) {
-  if (code >= 'a' && code <= 'z') return Alphabet.substr(code - 'a', 1);
-  if (code >= 'A' && code <= 'Z') return Alphabet.substr(code - 'A', 1);
-  if (code >= 0xC0 && code <= 0xFF) return Latin1Letters[code - 0xC0];
-  if (code >= 0x100 && code <= 0x17F) return ExtendedLetters[code - 0x100];
+  if (code >= 'a' && code <= 'z')
+    return Alphabet.substr(code - 'a', 1);
+  if (code >= 'A' && code <= 'Z')
+    return Alphabet.substr(code - 'A', 1);
+  if (code >= 0xC0 && code <= 0xFF)
+    return Latin1Letters[code - 0xC0];
+  if (code >= 0x100 && code <= 0x17F)
+    return ExtendedLetters[code - 0x100];
   return {};
 }
 
@@ -53,10 +57,12 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& code) {
   } else {
     return 0;
   }
-  if (i + length > text.size()) return 0;
+  if (i + length > text.size())
+    return 0;
   for (std::size_t k = 1; k < length; ++k) {
     const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
+    if ((next & 0xC0) != 0x80)
+      return 0;
     code = (code << 6) | (next & 0x3F);
   }
   return length;
@@ -68,7 +74,8 @@ TSourceEncoding DetectEncoding(std::string_view text) {
   char32_t code = 0;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = DecodeUtf8(text, i, code);
-    if (length == 0) return TSourceEncoding::Latin1;
+    if (length == 0)
+      return TSourceEncoding::Latin1;
     i += length;
   }
   return TSourceEncoding::Utf8;
@@ -81,10 +88,12 @@ std::optional<std::string> FoldWord(std::string_view word, TSourceEncoding encod
     std::size_t length = 1;
     if (encoding == TSourceEncoding::Utf8) {
       length = DecodeUtf8(word, i, code);
-      if (length == 0) return std::nullopt;
+      if (length == 0)
+        return std::nullopt;
     }
     const std::string_view letter = FoldedLetter(code);
-    if (letter.empty()) return std::nullopt;
+    if (letter.empty())
+      return std::nullopt;
     folded += letter;
     i += length;
   }

@@ -5,8 +5,8 @@
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Text.h"
+#include "foundation/WholeFile.h"
 #include "game/GamePaths.h"
-#include "game/WordsListFile.h"
 #include "game/WordsListText.h"
 
 namespace {
@@ -25,16 +25,23 @@ TDictionaryFiles::TDictionaryFiles(TGame& game, IFormValues& form, IGameView* vi
   DictionaryStore.OnLoad = [this](TStoredTextList& store) { ReadDictionary(store); };
 }
 
-std::string TDictionaryFiles::DefaultName() { return DefaultDictionaryName; }
+std::string TDictionaryFiles::DefaultName() {
+  return DefaultDictionaryName;
+}
 
-std::string TDictionaryFiles::CurrentDictionaryPath() const { return DictionaryPath(DictionaryName); }
+std::string TDictionaryFiles::CurrentDictionaryPath() const {
+  return DictionaryPath(DictionaryName);
+}
 
 std::string TDictionaryFiles::WordsListPath() {
-  if (WordsListName.empty()) WordsListName = RemovePathExtension(DictionaryName);
+  if (WordsListName.empty())
+    WordsListName = RemovePathExtension(DictionaryName);
   return PathWithDelimiter(GetParentPath(CurrentDictionaryPath())) + WordsListName + ".txt";
 }
 
-void TDictionaryFiles::ClearDictionary() { Game.Dictionary().Clear(); }
+void TDictionaryFiles::ClearDictionary() {
+  Game.Dictionary().Clear();
+}
 
 void TDictionaryFiles::ReadDictionary(TStoredTextList& store) {
   ClearDictionary();
@@ -53,12 +60,15 @@ void TDictionaryFiles::ReadDictionary(TStoredTextList& store) {
   }
 }
 
-void TDictionaryFiles::LoadDictionary(const std::string& name) {
+void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
+  // Callers pass DictionaryName itself, which is emptied below.
+  const std::string name = chosenName;
   GuardPropagate(
       ERR_SITE,
       [&] {
         Form.ShowDictionaryNames({}, {});
-        if (View) View->ShowLabel(TGameLabel::WordsCount, {});
+        if (View)
+          View->ShowLabel(TGameLabel::WordsCount, {});
         DictionaryName.clear();
         WordsListName.clear();
         const std::string path = DictionaryPath(name);
@@ -91,7 +101,8 @@ void TDictionaryFiles::LoadFoundDictionary(const std::string& name) {
 
 void TDictionaryFiles::ReadWordsList() {
   const std::string path = WordsListPath();
-  if (!PathExists(path)) return;
+  if (!PathExists(path))
+    return;
   TDictionary& dictionary = Game.Dictionary();
   dictionary.WordsList.Clear();
   dictionary.WordsListModified = false;
@@ -107,10 +118,13 @@ void TDictionaryFiles::ForgetDictionary() {
 void TDictionaryFiles::SaveDictionary() {
   GuardReport(ERR_SITE, "Failed to save dictionary.", [&] {
     const TDictionary& dictionary = Game.Dictionary();
-    if (!dictionary.WordsListModified || DictionaryName.empty()) return;
+    if (!dictionary.WordsListModified || DictionaryName.empty())
+      return;
     // A game file that failed to load may have left a name that leads out of the folder.
-    if (!IsPlainFileName(DictionaryName)) return;
-    if (!WordsListName.empty() && !IsPlainFileName(WordsListName)) return;
+    if (!IsPlainFileName(DictionaryName))
+      return;
+    if (!WordsListName.empty() && !IsPlainFileName(WordsListName))
+      return;
     WriteFileAtomically(WordsListPath(), WordsListText(dictionary.WordsList.Items()));
   });
 }
@@ -119,4 +133,6 @@ void TDictionaryFiles::ShowDictionaryNames() {
   Form.ShowDictionaryNames(RemovePathExtension(DictionaryName), WordsListName);
 }
 
-void TDictionaryFiles::ShowWordsCount() { Game.ShowWordsCount(); }
+void TDictionaryFiles::ShowWordsCount() {
+  Game.ShowWordsCount();
+}

@@ -28,7 +28,7 @@ class TDictionaryFiles final {
   // Makes that dictionary and its words list current. A missing dictionary, or one whose name
   // or words-list name would lead out of the folder, only warns. Raises when the words list
   // cannot be read, after clearing the dictionary.
-  void LoadDictionary(const std::string& name);
+  void LoadDictionary(const std::string& chosenName);
   // Writes the words list when words were added. Reports its own failures.
   void SaveDictionary();
   void ClearDictionary();

@@ -176,10 +176,13 @@ void TGameFiles::WriteOptions(TStoredTextList& store) {
 
 // --- New game, load and save
 
-void TGameFiles::ShowGameTitle(const std::string& title) { Form.SetCaption(GameTitleText(title)); }
+void TGameFiles::ShowGameTitle(const std::string& title) {
+  Form.SetCaption(GameTitleText(title));
+}
 
 void TGameFiles::NewGame() {
-  if (Game.GameModified() && AskSaveModifiedGame) AskSaveModifiedGame();
+  if (Game.GameModified() && AskSaveModifiedGame)
+    AskSaveModifiedGame();
   const int columns = BoardSizeShown(TBoardSizeBox::Columns);
   Game.StartGame(columns, BoardSizeShown(TBoardSizeBox::Rows));
   ShowGameTitle({});
@@ -192,11 +195,14 @@ void TGameFiles::NewGame() {
 }
 
 void TGameFiles::LoadGameFrom(const std::string& path) {
-  if (!IsGameFileName(GetPathExtension(path))) return;
-  if (!PathExists(path)) RAISE_ERR("There is no such file", path, "", 0);
+  if (!IsGameFileName(GetPathExtension(path)))
+    return;
+  if (!PathExists(path))
+    RAISE_ERR("There is no such file", path, "", 0);
   NewGame();
   Form.EnableLoadDictionary(false);
-  if (!GameStore.LoadFrom(path)) return;
+  if (!GameStore.LoadFrom(path))
+    return;
   Dictionary.LoadDictionary(Dictionary.DictionaryName);
   Form.ShowBoard();
   Game.ShowScore(Game.LooseWordScore());
@@ -209,7 +215,8 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
 bool TGameFiles::SaveGameTo(const std::string& path) {
   // The words list goes first, whatever becomes of the game file.
   Dictionary.SaveDictionary();
-  if (!GameStore.SaveAs(path, true)) return false;
+  if (!GameStore.SaveAs(path, true))
+    return false;
   GameFileName = path;
   Game.SetGameModified(false);
   return true;

@@ -4,11 +4,17 @@
 #include "foundation/Program.h"
 #include "foundation/Text.h"
 
-std::string DictionariesDirectory() { return GetProgramPath() + "CorvellineDictionaries/"; }
+std::string DictionariesDirectory() {
+  return GetProgramPath() + "CorvellineDictionaries/";
+}
 
-std::string GamesDirectory() { return GetProgramPath() + "CorvellineGames/"; }
+std::string GamesDirectory() {
+  return GetProgramPath() + "CorvellineGames/";
+}
 
-std::string OptionsFilePath() { return GetProgramPath() + "Corvelline.ini"; }
+std::string OptionsFilePath() {
+  return GetProgramPath() + "Corvelline.ini";
+}
 
 std::string DictionaryPath(const std::string& name) {
   return PathWithDelimiter(DictionariesDirectory()) + name;
@@ -21,7 +27,8 @@ bool IsPlainFileName(std::string_view name) {
 
 std::string GetPathExtension(const std::string& path) {
   const std::size_t dot = path.find_last_of("./");
-  if (dot == std::string::npos || path[dot] != '.') return {};
+  if (dot == std::string::npos || path[dot] != '.')
+    return {};
   return path.substr(dot);
 }
 
@@ -29,4 +36,6 @@ std::string RemovePathExtension(const std::string& name) {
   return name.substr(0, name.size() - GetPathExtension(name).size());
 }
 
-bool IsGameFileName(const std::string& extension) { return SameText(extension, GameFileExtension); }
+bool IsGameFileName(const std::string& extension) {
+  return SameText(extension, GameFileExtension);
+}

@@ -2,11 +2,15 @@
 
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 int LetterIndexOf(char c) {
-  if (c >= 'a' && c <= 'z') return c - 'a';
-  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z')
+    return c - 'a';
+  if (c >= 'A' && c <= 'Z')
+    return c - 'A';
   return -1;
 }
 
@@ -15,7 +19,8 @@ int LetterIndexOf(char c) {
 int CharactersCount(std::string_view entry) {
   int count = 0;
   for (char c : entry) {
-    if (!IsContinuationByte(c)) ++count;
+    if (!IsContinuationByte(c))
+      ++count;
   }
   return count;
 }
@@ -26,14 +31,16 @@ void TWordsListAnalysis::AddWord(std::string_view entry) {
   ++LengthCounts[length > 10 ? 0 : length];
   for (char c : entry) {
     const int letter = LetterIndexOf(c);
-    if (letter < 0) continue;
+    if (letter < 0)
+      continue;
     ++LetterCounts[letter];
     ++LettersTotal;
   }
 }
 
 int TWordsListAnalysis::LetterFigure(int letterIndex) const {
-  if (LettersTotal == 0) return 0;
+  if (LettersTotal == 0)
+    return 0;
   return static_cast<int>(1000 * LetterCounts[letterIndex] / LettersTotal);
 }
 

@@ -30,7 +30,9 @@ inline constexpr const char* NothingToAnalyzeText = "There is nothing to analyze
 template <class TEntries>
 std::optional<std::string> AnalyzeWordsList(const TEntries& entries) {
   TWordsListAnalysis analysis;
-  for (const auto& entry : entries) analysis.AddWord(entry);
-  if (analysis.WordsCount == 0 || analysis.LettersTotal == 0) return std::nullopt;
+  for (const auto& entry : entries)
+    analysis.AddWord(entry);
+  if (analysis.WordsCount == 0 || analysis.LettersTotal == 0)
+    return std::nullopt;
   return AnalysisReportText(analysis);
 }

@@ -10,7 +10,8 @@
 template <class TOnLine>
 void ForEachWordsListLine(std::string_view text, TOnLine&& onLine) {
   const std::size_t end = text.find('\0');
-  if (end != std::string_view::npos) text = text.substr(0, end);
+  if (end != std::string_view::npos)
+    text = text.substr(0, end);
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t lineEnd = text.find_first_of("\r\n", start);
@@ -20,7 +21,8 @@ void ForEachWordsListLine(std::string_view text, TOnLine&& onLine) {
     }
     onLine(text.substr(start, lineEnd - start));
     start = lineEnd + 1;
-    if (text[lineEnd] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    if (text[lineEnd] == '\r' && start < text.size() && text[start] == '\n')
+      ++start;
   }
 }
 
@@ -30,7 +32,8 @@ std::vector<std::string> SplitWordsListText(std::string_view text);
 template <class TEntries>
 std::string WordsListText(const TEntries& entries) {
   std::size_t size = 0;
-  for (const auto& entry : entries) size += std::string_view(entry).size() + 2;
+  for (const auto& entry : entries)
+    size += std::string_view(entry).size() + 2;
   std::string text;
   text.reserve(size);
   for (const auto& entry : entries) {

@@ -59,8 +59,8 @@ TEST_F(TDictionaryFilesTest, DefaultScoresFollowTheWeightsReadSoFar) {
 }
 
 TEST_F(TDictionaryFilesTest, AWeightAboveTheLimitIsReportedAndLeftAtZero) {
-  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=1001", "B=7", "[LetterScores]",
-                                     "b=3"}));
+  WriteDictionary("Mine.cvd",
+                  Lines({"[LetterProbabilities]", "A=1001", "B=7", "[LetterScores]", "b=3"}));
   Dictionary.LoadDictionary("Mine.cvd");
   EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Invalid limits."});
   EXPECT_EQ(Loaded().LetterProbabilities[0], 0);
@@ -136,7 +136,8 @@ TEST_F(TDictionaryFilesTest, AFailedWordsListSaveLeavesTheOldListWhole) {
   WriteDictionary("English.cvd", "");
   WriteDictionary("English.txt", Lines({"CAT", "DOG"}));
   Dictionary.LoadDictionary("English.cvd");
-  for (int i = 0; i < 100; ++i) Game.Dictionary().WordsList.Add("WORD" + std::to_string(i));
+  for (int i = 0; i < 100; ++i)
+    Game.Dictionary().WordsList.Add("WORD" + std::to_string(i));
   Game.Dictionary().WordsListModified = true;
 
   // Files may grow no further than 100 bytes, so the new list fails halfway.
@@ -152,10 +153,9 @@ TEST_F(TDictionaryFilesTest, AFailedWordsListSaveLeavesTheOldListWhole) {
 
   EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save dictionary."});
   EXPECT_EQ(ReadFile(Folder + "English.txt"), Lines({"CAT", "DOG"}));
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"CorvellineDictionaries",
-                                                 "CorvellineDictionaries/English.cvd",
-                                                 "CorvellineDictionaries/English.txt",
-                                                 "CorvellineGames"}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{
+                           "CorvellineDictionaries", "CorvellineDictionaries/English.cvd",
+                           "CorvellineDictionaries/English.txt", "CorvellineGames"}));
 }
 
 TEST_F(TDictionaryFilesTest, AnUnchangedListIsNotWritten) {

@@ -44,10 +44,11 @@ TEST_F(TGameFileTest, ANewTenByTenGameWritesEveryKeyInOrder) {
   ASSERT_TRUE(Files.SaveGameTo(GamePath("New.cvg")));
   const std::string text = ReadFile("CorvellineGames/New.cvg");
   EXPECT_TRUE(text.starts_with("[CorvellineGame]\r\n"));
-  EXPECT_EQ(KeysOf(text, "CorvellineGame"),
-            (std::vector<std::string>{"ColumnsCount=10", "RowsCount=10",
-                                      "LastDictionaryName=English.cvd", "AddToWordsList=TRUE",
-                                      "AllowUnknownWords=TRUE", "LetterChangesCount=5", "Score=0"}));
+  EXPECT_EQ(
+      KeysOf(text, "CorvellineGame"),
+      (std::vector<std::string>{"ColumnsCount=10", "RowsCount=10", "LastDictionaryName=English.cvd",
+                                "AddToWordsList=TRUE", "AllowUnknownWords=TRUE",
+                                "LetterChangesCount=5", "Score=0"}));
   EXPECT_EQ(KeysOf(text, "StockLetters"),
             (std::vector<std::string>{"1=E", "2=E", "3=E", "4=E", "5=E", "6=E", "7=E"}));
   const auto map = KeysOf(text, "Map");
@@ -161,8 +162,8 @@ TEST_F(TGameFileTest, AnEighthLooseCellFailsTheLoad) {
 }
 
 TEST_F(TGameFileTest, OutOfRangeValuesAreReportedAndKeepTheirDefaults) {
-  LoadGame("Bad.cvg", {"[CorvellineGame]", "ColumnsCount=31", "Score=-1",
-                       "LetterChangesCount=-2", "[StockLetters]", "1=XY"});
+  LoadGame("Bad.cvg", {"[CorvellineGame]", "ColumnsCount=31", "Score=-1", "LetterChangesCount=-2",
+                       "[StockLetters]", "1=XY"});
   EXPECT_EQ(Presenter.Messages(), (std::vector<std::string>{"Invalid limits.", "Invalid limits.",
                                                             "Invalid limits.", "Invalid length."}));
   EXPECT_EQ(Game.ColumnsCount(), 15);
@@ -223,9 +224,9 @@ TEST_F(TGameFileTest, NewGameResetsTheBoardAndDrawsTheStock) {
 }
 
 TEST(GamePathsTest, OnlyTheGameExtensionIsAGameFile) {
-  const std::pair<const char*, bool> cases[] = {
-      {"/a/b.cvg", true}, {"/a/b.CVG", true}, {"/a/b.cvg.txt", false},
-      {"/a/b", false},    {"/a.cvg/b", false}, {"b.Cvg", true}};
+  const std::pair<const char*, bool> cases[] = {{"/a/b.cvg", true},      {"/a/b.CVG", true},
+                                                {"/a/b.cvg.txt", false}, {"/a/b", false},
+                                                {"/a.cvg/b", false},     {"b.Cvg", true}};
   for (const auto& [path, isGame] : cases) {
     EXPECT_EQ(IsGameFileName(GetPathExtension(path)), isGame) << path;
   }

@@ -12,8 +12,7 @@
 
 namespace fs = std::filesystem;
 
-int TRecordedForm::BoardSizeShown(TBoardSizeBox box, int minimum, int maximum,
-                                  int defaultValue) {
+int TRecordedForm::BoardSizeShown(TBoardSizeBox box, int minimum, int maximum, int defaultValue) {
   std::string& text = SizeTexts[box];
   int value = defaultValue;
   if (!text.empty() && (!TryStrToInt(text, value) || value < minimum || value > maximum)) {
@@ -24,7 +23,9 @@ int TRecordedForm::BoardSizeShown(TBoardSizeBox box, int minimum, int maximum,
   return value;
 }
 
-void TRecordedForm::ShowBoardSize(TBoardSizeBox box, int value) { SizeTexts[box] = IntToStr(value); }
+void TRecordedForm::ShowBoardSize(TBoardSizeBox box, int value) {
+  SizeTexts[box] = IntToStr(value);
+}
 
 std::string TRecordedForm::DialogFileName(TFormFileDialog dialog) const {
   const auto found = DialogNames.find(dialog);
@@ -89,13 +90,15 @@ std::vector<std::string> TGameFilesTest::Listing() const {
 std::vector<std::string> TGameFilesTest::Warnings() const {
   std::vector<std::string> texts;
   for (const auto& box : Dialogs.Boxes) {
-    if (box.Caption == "Warning") texts.push_back(box.Text);
+    if (box.Caption == "Warning")
+      texts.push_back(box.Text);
   }
   return texts;
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
+  for (const auto& line : lines)
+    text += line + "\r\n";
   return text;
 }

@@ -29,6 +29,7 @@ class TNameSafetyTest : public TGameFilesTest {
   void ExpectNothingOutsideTouched() {
     auto after = Listing();
     std::erase(after, "CorvellineGames/After.cvg");
+    std::erase(Before, "CorvellineGames/After.cvg");
     EXPECT_EQ(after, Before);
     EXPECT_EQ(ReadFile("x.txt"), Lines({"OUTSIDE"}));
     EXPECT_EQ(ReadFile("English.txt"), Lines({"OUTSIDE"}));
@@ -45,8 +46,10 @@ const char* const CraftedNames[] = {"../x.cvd", "/etc/passwd", "a/b.cvd", "..", 
 TEST_F(TNameSafetyTest, ACraftedDictionaryNameInAGameIsNoSuchDictionary) {
   for (const char* name : CraftedNames) {
     Dialogs.Boxes.clear();
+    Files.Dictionary.DictionaryName = "English.cvd";
     WriteFile("CorvellineGames/Crafted.cvg",
               Lines({"[CorvellineGame]", std::string("LastDictionaryName=") + name}));
+    Before = Listing();
     Files.LoadGameFrom(PathOf("CorvellineGames/Crafted.cvg"));
     EXPECT_EQ(Warnings(), std::vector<std::string>{"There is no such dictionary."}) << name;
     EXPECT_EQ(Files.Dictionary.DictionaryName, "") << name;
@@ -99,9 +102,15 @@ TEST_F(TNameSafetyTest, AGameThatFailsHalfwayLeavesNoWayOut) {
 }
 
 TEST(GamePathsTest, PlainFileNames) {
-  const std::pair<std::string, bool> cases[] = {
-      {"English.cvd", true}, {"English Large.cvd", true}, {"..x.cvd", true},
-      {"", false},           {".", false},                {"..", false},
-      {"a/b.cvd", false},    {"/etc/passwd", false},      {std::string("a\0b", 3), false}};
-  for (const auto& [name, plain] : cases) EXPECT_EQ(IsPlainFileName(name), plain) << name;
+  const std::pair<std::string, bool> cases[] = {{"English.cvd", true},
+                                                {"English Large.cvd", true},
+                                                {"..x.cvd", true},
+                                                {"", false},
+                                                {".", false},
+                                                {"..", false},
+                                                {"a/b.cvd", false},
+                                                {"/etc/passwd", false},
+                                                {std::string("a\0b", 3), false}};
+  for (const auto& [name, plain] : cases)
+    EXPECT_EQ(IsPlainFileName(name), plain) << name;
 }

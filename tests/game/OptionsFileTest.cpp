@@ -33,19 +33,18 @@ TEST_F(TOptionsFileTest, TheOptionsKeepTheSizeShownInTheComboBoxes) {
   Form.SizeTexts = {{TBoardSizeBox::Columns, "12"}, {TBoardSizeBox::Rows, "25"}};
   Form.Checks[TWordOptionBox::AddToWordsList] = false;
   ASSERT_TRUE(Files.OptionsStore.Save(false));
-  EXPECT_EQ(Options(), Lines({"[CorvellineGame]", "ColumnsCount=12", "RowsCount=25",
-                              "LastDictionaryName=", "AddToWordsList=FALSE",
-                              "AllowUnknownWords=TRUE",
-                              "LastGameTitle=" + PathOf("CorvellineGames/*.cvg"), ""}));
+  EXPECT_EQ(Options(),
+            Lines({"[CorvellineGame]", "ColumnsCount=12", "RowsCount=25",
+                   "LastDictionaryName=", "AddToWordsList=FALSE", "AllowUnknownWords=TRUE",
+                   "LastGameTitle=" + PathOf("CorvellineGames/*.cvg"), ""}));
   EXPECT_EQ(Game.ColumnsCount(), 20);
 }
 
 TEST_F(TOptionsFileTest, OptionsComeBackAtTheNextStart) {
   WriteFile("Options.ini", "");
-  WriteFile("Corvelline.ini",
-            Lines({"[CorvellineGame]", "ColumnsCount=12", "RowsCount=25",
-                   "LastDictionaryName=Spanish.cvd", "AddToWordsList=FALSE",
-                   "AllowUnknownWords=true", "LastGameTitle=/games/last.cvg"}));
+  WriteFile("Corvelline.ini", Lines({"[CorvellineGame]", "ColumnsCount=12", "RowsCount=25",
+                                     "LastDictionaryName=Spanish.cvd", "AddToWordsList=FALSE",
+                                     "AllowUnknownWords=true", "LastGameTitle=/games/last.cvg"}));
   ASSERT_TRUE(Files.OptionsStore.Load());
   EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Columns], "12");
   EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Rows], "25");
@@ -65,8 +64,7 @@ TEST_F(TOptionsFileTest, LastGameTitleIsAlwaysWritten) {
 }
 
 TEST_F(TOptionsFileTest, EmptyValuesCountAsAbsent) {
-  WriteFile("Corvelline.ini",
-            Lines({"[CorvellineGame]", "LastDictionaryName=", "LastGameTitle="}));
+  WriteFile("Corvelline.ini", Lines({"[CorvellineGame]", "LastDictionaryName=", "LastGameTitle="}));
   ASSERT_TRUE(Files.OptionsStore.Load());
   EXPECT_EQ(Files.Dictionary.DictionaryName, "English.cvd");
   EXPECT_EQ(Files.GameFileName, PathOf("CorvellineGames/*.cvg"));

@@ -11,7 +11,8 @@ using TEntries = std::vector<std::string>;
 
 TWordsListAnalysis Analyze(const TEntries& entries) {
   TWordsListAnalysis analysis;
-  for (const auto& entry : entries) analysis.AddWord(entry);
+  for (const auto& entry : entries)
+    analysis.AddWord(entry);
   return analysis;
 }
 

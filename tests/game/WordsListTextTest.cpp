@@ -23,7 +23,8 @@ TEST(WordsListTextTest, LinesEndAtAnyLineBreakAndNulEndsTheText) {
       {"CAT\r\r\nDOG", {"CAT", "", "DOG"}},
       {" cat \r\nDOG"s + '\0' + "EEL\r\n", {" cat ", "DOG"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitWordsListText(c.Text), c.Entries) << c.Text;
+  for (const auto& c : cases)
+    EXPECT_EQ(SplitWordsListText(c.Text), c.Entries) << c.Text;
 }
 
 TEST(WordsListTextTest, EveryEntryIsWrittenWithCrLf) {

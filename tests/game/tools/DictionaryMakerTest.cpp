@@ -13,27 +13,36 @@ TEST(DictionaryMakerTest, WordsFoldIntoCapitalsOrAreDropped) {
   const TCase cases[] = {
       {"cat", "CAT"},
       {"Aachen", "AACHEN"},
-      {"caf\xC3\xA9", "CAFE"},           // é
-      {"a\xC3\xB1o", "ANO"},             // ñ
-      {"Stra\xC3\x9F" "e", "STRASSE"},   // ß
-      {"\xC5\x93uvre", "OEUVRE"},        // œ
-      {"\xC4\xB3s", "IJS"},              // ĳ
-      {"\xC5\xBE" "ena", "ZENA"},        // ž
+      {"caf\xC3\xA9", "CAFE"},  // é
+      {"a\xC3\xB1o", "ANO"},    // ñ
+      {"Stra\xC3\x9F"
+       "e",
+       "STRASSE"},                 // ß
+      {"\xC5\x93uvre", "OEUVRE"},  // œ
+      {"\xC4\xB3s", "IJS"},        // ĳ
+      {"\xC5\xBE"
+       "ena",
+       "ZENA"},  // ž
       {"cat's", std::nullopt},
       {"well-known", std::nullopt},
       {"R2D2", std::nullopt},
       {"ice cream", std::nullopt},
-      {"\xC3\x97", std::nullopt},        // the multiplication sign
-      {"\xCE\xB1", std::nullopt},        // Greek alpha
+      {"\xC3\x97", std::nullopt},  // the multiplication sign
+      {"\xCE\xB1", std::nullopt},  // Greek alpha
   };
-  for (const auto& c : cases) EXPECT_EQ(FoldWord(c.Word, TSourceEncoding::Utf8), c.Folded) << c.Word;
+  for (const auto& c : cases)
+    EXPECT_EQ(FoldWord(c.Word, TSourceEncoding::Utf8), c.Folded) << c.Word;
   EXPECT_EQ(FoldWord("caf\xE9", TSourceEncoding::Latin1), "CAFE");
 }
 
 TEST(DictionaryMakerTest, EncodingIsUtf8OnlyWhenTheWholeTextIsValidUtf8) {
-  EXPECT_EQ(DetectEncoding("caf\xC3\xA9\nna\xC3\xAF" "ve\n"), TSourceEncoding::Utf8);
+  EXPECT_EQ(DetectEncoding("caf\xC3\xA9\nna\xC3\xAF"
+                           "ve\n"),
+            TSourceEncoding::Utf8);
   EXPECT_EQ(DetectEncoding("caf\xE9\n"), TSourceEncoding::Latin1);
-  EXPECT_EQ(MakeDictionary("caf\xE9\r\nna\xEF" "ve\r\n").Words,
+  EXPECT_EQ(MakeDictionary("caf\xE9\r\nna\xEF"
+                           "ve\r\n")
+                .Words,
             (std::vector<std::string>{"CAFE", "NAIVE"}));
 }
 
@@ -54,7 +63,8 @@ TEST(DictionaryMakerTest, WeightsAreTheAnalysisFiguresAndScoresFavourRareLetters
   EXPECT_EQ(dictionary.LetterScores[1], 3);
   EXPECT_EQ(dictionary.LetterScores[2], 2);
   EXPECT_EQ(dictionary.LetterScores[25], 10);  // never seen
-  for (int n = 1; n < 7; ++n) EXPECT_LT(dictionary.LengthScores[n - 1], dictionary.LengthScores[n]);
+  for (int n = 1; n < 7; ++n)
+    EXPECT_LT(dictionary.LengthScores[n - 1], dictionary.LengthScores[n]);
 }
 
 TEST(DictionaryMakerTest, ScoresRunFromOneToTen) {
