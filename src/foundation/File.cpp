@@ -43,15 +43,6 @@ std::string HomePath() {
   return {};
 }
 
-// A relative XDG value is to be ignored, as if it were unset.
-std::string DataHomePath() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && IsAbsolute(data)) {
-    return data;
-  }
-  const std::string home = HomePath();
-  return home.empty() ? home : home + "/.local/share";
-}
-
 std::string AskXdgUserDir(const char* name) {
   QProcess process;
   process.start(QStringLiteral("xdg-user-dir"), QStringList{QString::fromLatin1(name)});
@@ -79,11 +70,11 @@ std::string FolderOfKind(int folderKind) {
     case CSIDL_DESKTOPDIRECTORY:
       return DesktopPath();
     case CSIDL_PROGRAMS: {
-      const std::string data = DataHomePath();
+      const std::string data = GetDataHomePath();
       return data.empty() ? data : data + "/applications";
     }
     case CSIDL_PROGRAM_FILES:
-      return DataHomePath();
+      return GetDataHomePath();
     default:
       return {};
   }
@@ -96,6 +87,15 @@ bool MakeFolders(const std::string& folder) {
 }
 
 }  // namespace
+
+// A relative XDG value is to be ignored, as if it were unset.
+std::string GetDataHomePath() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && IsAbsolute(data)) {
+    return data;
+  }
+  const std::string home = HomePath();
+  return home.empty() ? home : home + "/.local/share";
+}
 
 bool PathExists(const std::string& path) {
   struct stat info {};

@@ -28,6 +28,9 @@ std::string GetSystemDirectoryPath(int folderKind);
 std::string GetDesktopPath();
 std::string GetProgramLinksPath();
 std::string GetProgramFilesPath();
+// Where the player's programs keep their data: $XDG_DATA_HOME, or ~/.local/share when that is
+// unset or relative. No delimiter at the end; not created.
+std::string GetDataHomePath();
 
 // Lets the player choose a folder. path is emptied first and holds the choice on OK.
 bool BrowseForDirectory(std::string& path, const std::string& root, const std::string& title);

@@ -1,0 +1,14 @@
+// The entry under which the installed game is listed for removal. It lives in the registry
+// file, a store-format file with one section per key and one "Name=Value" line per value.
+#pragma once
+
+#include <string>
+
+// The registry file of the local-machine root.
+std::string GetRegistryFilePath();
+// Writes "DisplayName" and "UninstallString" under the uninstall key keyName, creating it.
+// Failures are dropped: the entry is then not written, and nothing is shown.
+void SetUninstallRegistry(const std::string& keyName, const std::string& displayName,
+                          const std::string& uninstallString);
+// Removes the uninstall key keyName with its subkeys. Failures are dropped.
+void DeleteUninstallerRegistry(const std::string& keyName);
