@@ -1,0 +1,7 @@
+#include "app/Corvelline.h"
+#include "foundation/Program.h"
+
+int main(int argc, char** argv) {
+  SetProgramArguments(argc, argv);
+  return WinMain(argc, argv);
+}

@@ -1,0 +1,48 @@
+// The board on the screen: draws the cells of a board it only reads, and maps points to cells.
+// It knows no rules; what a click or a drag means is decided by the window around it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "engine/Board.h"
+#include "ui/CellGeometry.h"
+
+class TBoardView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TBoardView(QWidget* parent = nullptr);
+
+  // The board to draw; it must outlive the view.
+  void SetBoard(const TBoard* board) { Board = board; }
+
+  const TCellGeometry& Geometry() const { return Cells; }
+  // Cell sizes and the letter font from the view's size and the board's size.
+  void ComputeCellSize(int columnsCount, int rowsCount);
+
+  std::optional<TBoardPosition> CellAt(QPoint point) const { return Cells.CellAt(point); }
+  QRect CellRect(int column, int row) const { return Cells.CellRect(column, row); }
+  // Asks for one cell to be drawn again; the rest of the board is left alone.
+  void PaintCell(int column, int row);
+  // The mouse cursor for the cell under it: the hand over a letter that can still move.
+  void UpdateBoardCursor(int column, int row);
+
+  // The cells drawn by the last paint event, for checking that a change redraws only its cell.
+  int LastPaintedCellsCount() const { return PaintedCellsCount; }
+
+  // The mouse moved to a point of the view; position is the cell there, if any.
+  std::function<void(std::optional<TBoardPosition> position)> OnMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void DrawCell(class QPainter& painter, int column, int row) const;
+
+  const TBoard* Board = nullptr;
+  TCellGeometry Cells;
+  int PaintedCellsCount = 0;
+};

@@ -1,0 +1,113 @@
+#include "ui/CorvellineForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "foundation/Error.h"
+#include "foundation/Program.h"
+#include "ui/Application.h"
+#include "ui/BoardView.h"
+#include "ui/Fonts.h"
+
+namespace {
+
+constexpr Qt::WindowFlags MainWindowFlags =
+    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+void SetHintTiming() {
+  TApplication* application = Application();
+  if (application == nullptr)
+    return;
+  application->HintPause = 400;
+  application->HintShortPause = 200;
+  application->HintHidePause = 100000;
+  application->SetHelpFile(GetProgramPath() + "Help.hlp");
+}
+
+void SelectItem(QComboBox* comboBox, int value) {
+  comboBox->setCurrentIndex(comboBox->findText(QString::number(value)));
+}
+
+}  // namespace
+
+TCorvellineForm::TCorvellineForm() : QMainWindow(nullptr, MainWindowFlags) {
+  // The controls take the hint timing as they are made, so it comes first.
+  SetHintTiming();
+  setObjectName("CorvellineForm");
+  setWindowTitle("Corvelline");
+  setFont(TahomaFont(DesignFontHeight));
+  BuildLayout();
+  BuildMainMenu();
+  BuildChangeLetterMenu();
+  setFixedSize(DesignClientSize.width(),
+               DesignClientSize.height() + menuBar()->sizeHint().height());
+  StartState();
+  SetUpFileDialogs();
+  ConnectCommands();
+}
+
+TCorvellineForm::~TCorvellineForm() {
+  Game.SetView(nullptr);
+}
+
+void TCorvellineForm::BeforeRun() {
+  GuardReport(ERR_SITE, "Failed to prepare the main window.", [&] { PlaceMainWindow(); });
+}
+
+void TCorvellineForm::StartState() {
+  DragColumn = -1;
+  DragRow = -1;
+  BoardPaintBox->SetBoard(&Game.Board());
+  Game.SetView(this);
+  Game.ClearGame();
+  Game.ClearBoard();
+  ChangeLetterTarget.reset();
+  Game.SetBoardSize(DefaultBoardSize, DefaultBoardSize);
+  SelectItem(ColumnsCountComboBox, DefaultBoardSize);
+  SelectItem(RowsCountComboBox, DefaultBoardSize);
+}
+
+void TCorvellineForm::StockLetterChanged(int slot) {
+  if (slot < 0 || slot >= StockSize)
+    return;
+  const char letter = Game.StockLetter(slot);
+  StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
+}
+
+void TCorvellineForm::ShowLabel(TGameLabel label, const std::string& text) {
+  QLabel* target = nullptr;
+  switch (label) {
+    case TGameLabel::Score:
+      target = ScoreLabel;
+      break;
+    case TGameLabel::LetterScore:
+      target = LetterScoreLabel;
+      break;
+    case TGameLabel::LetterChanges:
+      target = LetterChangesLabel;
+      break;
+    case TGameLabel::ValidWord:
+      target = ValidWordLabel;
+      break;
+    case TGameLabel::WordsCount:
+      target = WordsInDictionaryLabel;
+      break;
+  }
+  if (target == nullptr)
+    return;
+  target->setText(QString::fromLocal8Bit(text));
+  // Value labels are sized to their text, as a label left to size itself would be.
+  target->adjustSize();
+}
+
+void TCorvellineForm::EnablePutWordButtons(bool enabled) {
+  PutWordButton->setEnabled(enabled);
+  PutFlippedWordButton->setEnabled(enabled);
+}
+
+void TCorvellineForm::EnableNewStockLetters(bool enabled) {
+  NewStockLettersButton->setEnabled(enabled);
+}

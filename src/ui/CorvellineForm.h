@@ -1,0 +1,153 @@
+// The game window: it holds the game, mirrors it into its controls, and carries the menu
+// commands and the mouse handling. Its parts live in separate units: the layout, the menus,
+// the board view and the mouse.
+#pragma once
+
+#include <QMainWindow>
+#include <QSize>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/Game.h"
+#include "engine/GameView.h"
+#include "foundation/Dialogs.h"
+#include "game/FormValues.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TBoardView;
+
+class TCorvellineForm final : public QMainWindow, public IGameView, public IFormValues {
+  Q_OBJECT
+
+ public:
+  // The design's client area, inside the menu bar.
+  static constexpr QSize DesignClientSize{760, 510};
+  static constexpr int HelpContext = 100;
+
+  TCorvellineForm();
+  ~TCorvellineForm() override;
+
+  // Once the windows exist and before the message loop: folders, options, size and place.
+  void BeforeRun();
+  // Sizes and centres the window on the desktop's work area and fits the board area to it.
+  void PlaceMainWindow();
+  void PlaceMainWindow(QSize workArea);
+  void ComputeCellSize();
+  void UpdateBoardCursor(int column, int row);
+
+  // What the game announces.
+  void PaintCell(int column, int row) override;
+  void StockLetterChanged(int slot) override;
+  void BoardSizeChanged() override;
+  void ShowLabel(TGameLabel label, const std::string& text) override;
+  void EnablePutWordButtons(bool enabled) override;
+  void EnableNewStockLetters(bool enabled) override;
+
+  // What the game files read from the window and show in it.
+  int BoardSizeShown(TBoardSizeBox box, int minimum, int maximum, int defaultValue) override;
+  void ShowBoardSize(TBoardSizeBox box, int value) override;
+  bool IsChecked(TWordOptionBox box) const override;
+  void SetChecked(TWordOptionBox box, bool checked) override;
+  std::string DialogFileName(TFormFileDialog dialog) const override;
+  void SetDialogFileName(TFormFileDialog dialog, const std::string& fileName) override;
+  void ShowDictionaryNames(const std::string& dictionary, const std::string& wordsList) override;
+  void SetCaption(const std::string& caption) override;
+  void EnableLoadDictionary(bool enabled) override;
+  void ShowBoard() override;
+
+  TGame Game;
+  std::string GameFileName;
+  std::string DictionaryName;
+  std::string WordsListName;
+  // The board cell a drag started from; -1 when it started in the stock.
+  int DragColumn = -1;
+  int DragRow = -1;
+  // The stock slot whose letter the change-letter menu replaces.
+  std::optional<int> ChangeLetterTarget;
+
+  TFileDialogRequest OpenDialog;
+  TFileDialogRequest SaveDialog;
+  TFileDialogRequest LoadDictionaryOpenDialog;
+
+  // The controls, named as in the design.
+  QWidget* Client = nullptr;
+  QFrame* MainPanel = nullptr;
+  QLabel* ColumnsCountLabel = nullptr;
+  QComboBox* ColumnsCountComboBox = nullptr;
+  QLabel* RowsCountLabel = nullptr;
+  QComboBox* RowsCountComboBox = nullptr;
+  QLabel* DictionaryLabel = nullptr;
+  QLineEdit* DictionaryEdit = nullptr;
+  QLabel* WordsListLabel = nullptr;
+  QLineEdit* WordsListEdit = nullptr;
+  QLabel* WordsInDictionaryLabel = nullptr;
+  QCheckBox* AddToWordsListCheckBox = nullptr;
+  QFrame* LettersPanel = nullptr;
+  QGroupBox* StockLettersGroupBox = nullptr;
+  std::array<QLabel*, StockSize> StockLetterPanels{};
+  QLabel* DragTipLabel = nullptr;
+  QPushButton* NewStockLettersButton = nullptr;
+  QLabel* LetterChangesLabel = nullptr;
+  QLabel* LetterScoreLabel = nullptr;
+  QGroupBox* WordGroupBox = nullptr;
+  QPushButton* PutWordButton = nullptr;
+  QPushButton* PutFlippedWordButton = nullptr;
+  QLabel* AcceptWordTipLabel = nullptr;
+  QCheckBox* AllowUnknownWordsCheckBox = nullptr;
+  QLabel* ValidWordLabel = nullptr;
+  QLabel* ScoreLabel = nullptr;
+  QGroupBox* BoardGroupBox = nullptr;
+  TBoardView* BoardPaintBox = nullptr;
+
+  QMenu* WorkMenu = nullptr;
+  QAction* NewGameMenu = nullptr;
+  QAction* LoadLastGameMenu = nullptr;
+  QAction* LoadGameMenu = nullptr;
+  QAction* SaveGameMenu = nullptr;
+  QAction* LoadDictionaryMenu = nullptr;
+  QAction* AnalyzeWordsListMenu = nullptr;
+  QAction* HideMenu = nullptr;
+  QAction* HelpMenu = nullptr;
+  QMenu* ChangeLetterMenu = nullptr;
+
+  // The menu commands. The game commands and the help attach here.
+  void NewGameMenuClick();
+  void LoadLastGameMenuClick();
+  void LoadGameMenuClick();
+  void SaveGameMenuClick();
+  void LoadDictionaryMenuClick();
+  void AnalyzeWordsListMenuClick();
+  void HideMenuClick();
+  void HelpMenuClick();
+  void NewStockLettersButtonClick();
+  void PutWordButtonClick();
+  void PutFlippedWordButtonClick();
+  void ChangeLetterMenuClick(QAction* item);
+
+  // The mouse over the board; the drag and drop handlers attach beside it.
+  void BoardPaintBoxMouseMove(std::optional<TBoardPosition> position);
+
+ private:
+  void BuildLayout();
+  void BuildMainPanel();
+  void BuildLettersPanel();
+  void BuildStockLettersGroupBox();
+  void BuildWordGroupBox();
+  void BuildBoardGroupBox();
+  void BuildMainMenu();
+  void BuildChangeLetterMenu();
+  void SetUpFileDialogs();
+  void ConnectCommands();
+  void StartState();
+  int ClientHeightFor(int windowHeight) const;
+  QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
+};

@@ -1,0 +1,177 @@
+// The game window's controls, as designed: every position and size is in pixels, relative to
+// the control's parent.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/Application.h"
+#include "ui/BoardView.h"
+#include "ui/CorvellineForm.h"
+#include "ui/Fonts.h"
+
+namespace {
+
+template <class Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(name);
+  return control;
+}
+
+// A label that grows and shrinks with its text, as the game's value labels do.
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const char* caption = "") {
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QLabel* MakeTipLabel(QWidget* parent, const char* name, QRect geometry, const char* caption) {
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QComboBox* MakeBoardSizeComboBox(QWidget* parent, const char* name, QRect geometry) {
+  auto* comboBox = Named(new QComboBox(parent), name);
+  for (int size = MinBoardSize; size <= MaxBoardSize; ++size)
+    comboBox->addItem(QString::number(size));
+  comboBox->setMaxVisibleItems(MaxBoardSize - MinBoardSize + 1);
+  comboBox->setGeometry(geometry);
+  return comboBox;
+}
+
+QLineEdit* MakeNameEdit(QWidget* parent, const char* name, QRect geometry) {
+  auto* edit = Named(new QLineEdit(parent), name);
+  edit->setReadOnly(true);
+  QPalette colours = edit->palette();
+  colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+  edit->setPalette(colours);
+  edit->setGeometry(geometry);
+  return edit;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect geometry, const char* caption) {
+  auto* checkBox = Named(new QCheckBox(caption, parent), name);
+  checkBox->setChecked(true);
+  checkBox->setGeometry(geometry);
+  return checkBox;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
+  auto* panel = Named(new QFrame(parent), name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry, const char* caption) {
+  auto* groupBox = Named(new QGroupBox(caption, parent), name);
+  groupBox->setGeometry(geometry);
+  return groupBox;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                        const char* hint = "") {
+  auto* button = Named(new QPushButton(caption, parent), name);
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  if (*hint != '\0')
+    SetHint(button, hint);
+  return button;
+}
+
+QLabel* MakeStockPanel(QWidget* parent, int slot) {
+  auto* panel = new QLabel(parent);
+  panel->setObjectName(QString("StockLetter%1Panel").arg(slot + 1));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setFont(TahomaFont(27, true));
+  panel->setGeometry(10 + 40 * slot, 20, 40, 40);
+  return panel;
+}
+
+}  // namespace
+
+void TCorvellineForm::BuildLayout() {
+  Client = Named(new QWidget(this), "Client");
+  QPalette colours = Client->palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  Client->setPalette(colours);
+  Client->setAutoFillBackground(true);
+  setCentralWidget(Client);
+  BuildMainPanel();
+  BuildLettersPanel();
+  BuildBoardGroupBox();
+}
+
+void TCorvellineForm::BuildMainPanel() {
+  MainPanel = MakePanel(Client, "MainPanel", {5, 5, 320, 115});
+  ColumnsCountLabel = MakeLabel(MainPanel, "ColumnsCountLabel", 10, 15, "Columns");
+  ColumnsCountComboBox = MakeBoardSizeComboBox(MainPanel, "ColumnsCountComboBox", {55, 10, 50, 21});
+  RowsCountLabel = MakeLabel(MainPanel, "RowsCountLabel", 125, 15, "Rows");
+  RowsCountComboBox = MakeBoardSizeComboBox(MainPanel, "RowsCountComboBox", {155, 10, 50, 21});
+  DictionaryLabel = MakeLabel(MainPanel, "DictionaryLabel", 10, 45, "Dictionary");
+  DictionaryEdit = MakeNameEdit(MainPanel, "DictionaryEdit", {65, 40, 100, 21});
+  WordsListLabel = MakeLabel(MainPanel, "WordsListLabel", 180, 45, "Words list");
+  WordsListEdit = MakeNameEdit(MainPanel, "WordsListEdit", {230, 40, 80, 21});
+  WordsInDictionaryLabel = MakeLabel(MainPanel, "WordsInDictionaryLabel", 30, 70);
+  AddToWordsListCheckBox = MakeCheckBox(MainPanel, "AddToWordsListCheckBox", {30, 90, 250, 17},
+                                        "Automatically add unknown words to words list");
+  SetHint(AddToWordsListCheckBox,
+          "The words list is automatically saved when the game is saved, if any words are added "
+          "to it");
+}
+
+void TCorvellineForm::BuildLettersPanel() {
+  LettersPanel = MakePanel(Client, "LettersPanel", {5, 125, 320, 340});
+  BuildStockLettersGroupBox();
+  BuildWordGroupBox();
+}
+
+void TCorvellineForm::BuildStockLettersGroupBox() {
+  StockLettersGroupBox =
+      MakeGroupBox(LettersPanel, "StockLettersGroupBox", {10, 5, 300, 155}, "Stock letters");
+  for (int slot = 0; slot < StockSize; ++slot) {
+    StockLetterPanels[slot] = MakeStockPanel(StockLettersGroupBox, slot);
+  }
+  DragTipLabel = MakeTipLabel(StockLettersGroupBox, "DragTipLabel", {30, 65, 260, 30},
+                              "Drag letters from and to stock and board, to swap and move them. "
+                              "[RMB] to change the letter.");
+  NewStockLettersButton = MakeButton(StockLettersGroupBox, "NewStockLettersButton",
+                                     {10, 100, 110, 25}, "New stock letters");
+  NewStockLettersButton->setEnabled(false);
+  LetterChangesLabel = MakeLabel(StockLettersGroupBox, "LetterChangesLabel", 135, 110);
+  LetterScoreLabel = MakeLabel(StockLettersGroupBox, "LetterScoreLabel", 10, 130);
+}
+
+void TCorvellineForm::BuildWordGroupBox() {
+  WordGroupBox = MakeGroupBox(LettersPanel, "WordGroupBox", {10, 165, 300, 165}, "Word");
+  PutWordButton = MakeButton(WordGroupBox, "PutWordButton", {10, 20, 110, 25}, "&Put word on board",
+                             "The word must be readable left to right or top to bottom");
+  PutFlippedWordButton =
+      MakeButton(WordGroupBox, "PutFlippedWordButton", {130, 20, 110, 25}, "Put flipped word",
+                 "The word must be readable right to left or bottom to top");
+  AcceptWordTipLabel =
+      MakeTipLabel(WordGroupBox, "AcceptWordTipLabel", {30, 50, 260, 40},
+                   "Click a button to permanently put the word on the board. All loose letters "
+                   "(and the letters they connect to) must form only one word.");
+  AllowUnknownWordsCheckBox = MakeCheckBox(WordGroupBox, "AllowUnknownWordsCheckBox",
+                                           {30, 95, 130, 17}, "Allow unknown words");
+  ValidWordLabel = MakeLabel(WordGroupBox, "ValidWordLabel", 10, 120);
+  ScoreLabel = MakeLabel(WordGroupBox, "ScoreLabel", 10, 140);
+}
+
+void TCorvellineForm::BuildBoardGroupBox() {
+  BoardGroupBox = MakeGroupBox(Client, "BoardGroupBox", {330, 0, 425, 505}, "Board");
+  BoardPaintBox = Named(new TBoardView(BoardGroupBox), "BoardPaintBox");
+  BoardPaintBox->setGeometry(5, 20, 415, 480);
+  BoardPaintBox->setFont(TahomaFont(DesignFontHeight, true));
+  BoardPaintBox->setVisible(false);
+}

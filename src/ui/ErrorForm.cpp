@@ -1,0 +1,160 @@
+#include "ui/ErrorForm.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "foundation/Dialogs.h"
+#include "foundation/Program.h"
+#include "ui/Fonts.h"
+
+TErrorForm* ErrorForm = nullptr;
+
+namespace {
+
+QString ToQt(const std::string& text) {
+  return QString::fromLocal8Bit(text);
+}
+
+// The memo shows single line feeds; the report and the log carry CR LF.
+QString ToMemoLines(const std::string& text) {
+  return ToQt(text).replace("\r\n", "\n");
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+                        QStyle::StandardPixmap picture, QRect geometry) {
+  auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+}  // namespace
+
+TErrorForm::TErrorForm(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ModalRunner([](TErrorForm& form) { return form.exec(); }) {
+  setObjectName("ErrorForm");
+  setWindowTitle("Error");
+  setFont(TahomaFont(DesignFontHeight));
+  setFixedSize(340, 265);
+  BuildLayout();
+  SetTabOrder();
+  ErrorForm = this;
+  Err.SetPresenter(this);
+}
+
+TErrorForm::~TErrorForm() {
+  if (Err.GetPresenter() == this)
+    Err.SetPresenter(nullptr);
+  if (ErrorForm == this)
+    ErrorForm = nullptr;
+}
+
+void TErrorForm::BuildLayout() {
+  MainMemo = new QPlainTextEdit(this);
+  MainMemo->setObjectName("MainMemo");
+  MainMemo->setReadOnly(true);
+  MainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MainMemo->setGeometry(5, 5, 330, 120);
+  OkayButton =
+      MakeButton(this, "OkayButton", "&Okay", QStyle::SP_DialogOkButton, {25, 135, 75, 25});
+  OkayNoErrorsButton = MakeButton(this, "OkayNoErrorsButton", "O&kay (no errors)",
+                                  QStyle::SP_DialogYesButton, {110, 135, 120, 25});
+  CancelButton = MakeButton(this, "CancelButton", "&Cancel", QStyle::SP_DialogCancelButton,
+                            {240, 135, 75, 25});
+  TerminateButton = MakeButton(this, "TerminateButton", "&Terminate application immediately",
+                               QStyle::SP_BrowserStop, {70, 170, 200, 25});
+  LogButton = MakeButton(this, "LogButton", "&Log", QStyle::SP_DialogSaveButton, {90, 205, 75, 25});
+  // No help topic belongs to this dialog, so its help button does nothing.
+  HelpButton =
+      MakeButton(this, "HelpButton", "&Help", QStyle::SP_DialogHelpButton, {175, 205, 75, 25});
+  RecursionLabel = new QLabel("Recursion", this);
+  RecursionLabel->setObjectName("RecursionLabel");
+  RecursionLabel->move(5, 240);
+  SetRecursionText("None");
+
+  connect(OkayButton, &QPushButton::clicked, this, [this] { done(ResultOkay); });
+  connect(OkayNoErrorsButton, &QPushButton::clicked, this, [this] { done(ResultOkayNoErrors); });
+  connect(CancelButton, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+  connect(TerminateButton, &QPushButton::clicked, this, &TErrorForm::TerminateButtonClick);
+  connect(LogButton, &QPushButton::clicked, this, &TErrorForm::LogButtonClick);
+}
+
+void TErrorForm::SetTabOrder() {
+  QWidget::setTabOrder(OkayButton, OkayNoErrorsButton);
+  QWidget::setTabOrder(OkayNoErrorsButton, CancelButton);
+  QWidget::setTabOrder(CancelButton, TerminateButton);
+  QWidget::setTabOrder(TerminateButton, LogButton);
+  QWidget::setTabOrder(LogButton, HelpButton);
+  QWidget::setTabOrder(HelpButton, MainMemo);
+}
+
+void TErrorForm::SetRecursionText(const std::string& count) {
+  RecursionLabel->setText(ToQt("Recursive attempts = " + count));
+  RecursionLabel->resize(RecursionLabel->sizeHint().width(), 13);
+}
+
+bool TErrorForm::ShowError(const std::string& description, const std::string& contextText,
+                           bool* noFurtherErrors) {
+  if (RecursionCount > 0) {
+    ++RecursionCount;
+    SetRecursionText(std::to_string(RecursionCount - 1));
+    return true;
+  }
+  RecursionCount = 1;
+  SetRecursionText("None");
+  const std::string shown = description.empty() ? "Failed to perform." : description;
+  int result = 0;
+  setResult(0);
+  try {
+    MainMemo->setPlainText(ToMemoLines("DESCRIPTION\r\n" + shown + "\r\n\r\n" + contextText));
+    result = ModalRunner(*this);
+  } catch (...) {
+    // A report must never fail its reporter; the answer is whatever the dialog holds.
+    result = this->result();
+  }
+  RecursionCount = 0;
+  const bool okay = result == ResultOkay || result == ResultOkayNoErrors;
+  if (noFurtherErrors != nullptr)
+    *noFurtherErrors = result == ResultOkayNoErrors;
+  return okay;
+}
+
+std::string TErrorForm::MemoText() const {
+  return MainMemo->toPlainText().replace("\n", "\r\n").toLocal8Bit().toStdString();
+}
+
+void TErrorForm::keyPressEvent(QKeyEvent* event) {
+  // Okay is the dialog's Escape button.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    OkayButton->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TErrorForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+void TErrorForm::FormActivate() {
+  OkayButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TErrorForm::reject() {
+  done(ResultCancel);
+}
+
+void TErrorForm::LogButtonClick() {
+  if (WriteLog(MemoText()))
+    BeepDefault();
+}
+
+void TErrorForm::TerminateButtonClick() {
+  TerminateProgram();
+}

@@ -1,0 +1,126 @@
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString ToQt(const std::string& text) {
+  return QString::fromLocal8Bit(text);
+}
+
+QMessageBox::Icon IconOf(int flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::StandardButtons ButtonsOf(int flags) {
+  if ((flags & 0xF) == MB_OKCANCEL)
+    return QMessageBox::Ok | QMessageBox::Cancel;
+  return QMessageBox::Ok;
+}
+
+// A wildcard name only filters the listing; a plain name is offered as the file to pick.
+bool IsPattern(const QString& name) {
+  return name.contains('*') || name.contains('?');
+}
+
+void PlaceFileDialog(QFileDialog& dialog, const TFileDialogRequest& request) {
+  const QString fileName = QFile::decodeName(request.FileName.c_str());
+  const QFileInfo info(fileName);
+  QString folder = QFile::decodeName(request.InitialDir.c_str());
+  if (fileName.contains('/'))
+    folder = info.path();
+  if (!folder.isEmpty())
+    dialog.setDirectory(folder);
+  if (!fileName.isEmpty() && !IsPattern(info.fileName()))
+    dialog.selectFile(info.fileName());
+}
+
+}  // namespace
+
+TQtDialogs::TQtDialogs() {
+  SetDialogs(this);
+}
+
+TQtDialogs::~TQtDialogs() {
+  SetDialogs(nullptr);
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const std::string& text,
+                                            int flags) {
+  auto box = std::make_unique<QMessageBox>(IconOf(flags), ToQt(caption), ToQt(text),
+                                           ButtonsOf(flags), QApplication::activeWindow());
+  box->setTextFormat(Qt::PlainText);
+  if ((flags & MB_TASKMODAL) != 0)
+    box->setWindowModality(Qt::ApplicationModal);
+  return box;
+}
+
+int BoxAnswer(int clickedButton) {
+  return clickedButton == QMessageBox::Ok ? IDOK : IDCANCEL;
+}
+
+int TQtDialogs::MessageBox(const std::string& caption, const std::string& text, int flags) {
+  auto box = MakeMessageBox(caption, text, flags);
+  box->exec();
+  QAbstractButton* clicked = box->clickedButton();
+  return BoxAnswer(clicked != nullptr ? box->standardButton(clicked) : QMessageBox::Cancel);
+}
+
+void TQtDialogs::MessageBeep(int) {
+  QApplication::beep();
+}
+
+QStringList QtNameFilters(const std::string& filter) {
+  const QStringList parts = ToQt(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    // Qt reads the patterns from the parentheses at the end of the label.
+    QString label = parts[i];
+    if (!label.endsWith('(' + patterns + ')'))
+      label += " (" + patterns + ')';
+    filters << label;
+  }
+  return filters;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogRequest& request) {
+  auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), ToQt(request.Title));
+  const bool save = request.Kind == TFileDialogKind::Save;
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The caller asks before it overwrites, so the dialog asks nothing itself.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setNameFilters(QtNameFilters(request.Filter));
+  if (!request.DefaultExt.empty())
+    dialog->setDefaultSuffix(ToQt(request.DefaultExt));
+  PlaceFileDialog(*dialog, request);
+  return dialog;
+}
+
+std::optional<std::string> TQtDialogs::ExecuteFileDialog(const TFileDialogRequest& request) {
+  auto dialog = MakeFileDialog(request);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
+}
+
+std::optional<std::string> TQtDialogs::BrowseForFolder(const std::string& title,
+                                                       const std::string& initialDir) {
+  const QString folder = QFileDialog::getExistingDirectory(
+      QApplication::activeWindow(), ToQt(title), QFile::decodeName(initialDir.c_str()));
+  if (folder.isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(folder).toStdString();
+}

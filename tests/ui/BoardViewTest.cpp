@@ -1,0 +1,155 @@
+#include "ui/BoardView.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+#include "QtPrinters.h"
+
+#include "support/RecordingPresenter.h"
+#include "ui/CorvellineForm.h"
+#include "ui/Fonts.h"
+
+namespace {
+
+// Never a colour the board uses, so whatever keeps it was left unpainted.
+const QColor Untouched(255, 0, 255);
+
+class BoardViewTest : public testing::Test {
+ protected:
+  BoardViewTest() {
+    View.setFont(TahomaFont(DesignFontHeight, true));
+    View.resize(415, 480);
+    View.SetBoard(&Board);
+    View.ComputeCellSize(15, 15);
+    Board.At(0, 0) = {'W', true};   // loose
+    Board.At(1, 0) = {'M', false};  // fixed
+  }
+
+  QImage Paint() {
+    QImage image(View.size(), QImage::Format_RGB32);
+    image.fill(Untouched);
+    // Without the background the view would otherwise get, only what it paints itself shows.
+    View.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  }
+
+  QColor Role(QPalette::ColorRole role) const { return View.palette().color(role); }
+
+  TBoard Board;
+  TBoardView View;
+};
+
+// The letter's ink within a cell, as a bounding box.
+QRect InkIn(const QImage& image, QRect cell, QColor background) {
+  QRect ink;
+  for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+    for (int x = cell.left() + 1; x < cell.right(); ++x) {
+      if (image.pixelColor(x, y) != background)
+        ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+}  // namespace
+
+TEST_F(BoardViewTest, CellBackgroundsFollowTheirState) {
+  const QImage image = Paint();
+  EXPECT_EQ(image.pixelColor(2, 2), Role(QPalette::Base));     // loose: the window colour
+  EXPECT_EQ(image.pixelColor(29, 2), Role(QPalette::Button));  // fixed: the button face
+  EXPECT_EQ(image.pixelColor(56, 2), Role(QPalette::Button));  // empty
+  EXPECT_NE(Role(QPalette::Base), Role(QPalette::Button));
+}
+
+TEST_F(BoardViewTest, LettersAreCentredInTheBoardFont) {
+  EXPECT_EQ(View.font().pointSize(), 16);
+  EXPECT_TRUE(View.font().bold());
+  const QImage image = Paint();
+  for (const QRect cell : {View.CellRect(0, 0), View.CellRect(1, 0)}) {
+    const QColor background = image.pixelColor(cell.left() + 2, cell.top() + 2);
+    const QRect ink = InkIn(image, cell, background);
+    ASSERT_FALSE(ink.isEmpty());
+    // Centred by the text's advance and line height, so the ink sits near the middle.
+    EXPECT_LE(std::abs(ink.center().x() - cell.center().x()), 2) << cell.x();
+    EXPECT_LE(std::abs(ink.center().y() - cell.center().y()), 3) << cell.x();
+  }
+  EXPECT_EQ(InkIn(image, View.CellRect(2, 0), Role(QPalette::Button)), QRect());
+}
+
+TEST_F(BoardViewTest, FramesLieInsideEachCellSoNeighboursMakeTwoPixels) {
+  const QImage image = Paint();
+  // Cells 0 and 1 meet between x = 26 and x = 27; rows 0 and 1 between y = 31 and y = 32.
+  const int y = 10;
+  EXPECT_NE(image.pixelColor(25, y), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(26, y), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(27, y), QColor(Qt::black));
+  EXPECT_NE(image.pixelColor(28, y), QColor(Qt::black));
+  const int x = 60;
+  EXPECT_NE(image.pixelColor(x, 30), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(x, 31), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(x, 32), QColor(Qt::black));
+  EXPECT_NE(image.pixelColor(x, 33), QColor(Qt::black));
+  // The outer edge of the grid is one pixel.
+  EXPECT_EQ(image.pixelColor(0, y), QColor(Qt::black));
+  EXPECT_NE(image.pixelColor(1, y), QColor(Qt::black));
+}
+
+TEST_F(BoardViewTest, StripOutsideTheGridIsLeftUnpainted) {
+  const QImage image = Paint();
+  // The grid ends at x = 405; 480 divides evenly, so there is no strip at the bottom.
+  EXPECT_EQ(image.pixelColor(404, 100), QColor(Qt::black));
+  for (int x = 405; x < 415; ++x) {
+    EXPECT_EQ(image.pixelColor(x, 100), Untouched) << x;
+    EXPECT_EQ(image.pixelColor(x, 479), Untouched) << x;
+  }
+  EXPECT_EQ(image.pixelColor(200, 479), QColor(Qt::black));
+}
+
+TEST_F(BoardViewTest, CursorIsTheHandOverLooseLettersOnly) {
+  View.UpdateBoardCursor(0, 0);
+  EXPECT_EQ(View.cursor().shape(), Qt::PointingHandCursor);
+  View.UpdateBoardCursor(1, 0);
+  EXPECT_EQ(View.cursor().shape(), Qt::ArrowCursor);
+  View.UpdateBoardCursor(2, 0);
+  EXPECT_EQ(View.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
+  TRecordingPresenter presenter;
+  TCorvellineForm form;
+  form.show();
+  form.ShowBoard();
+  QApplication::processEvents();
+  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 15 * 15);
+
+  form.Game.SetCell(3, 4, {'Q', true});
+  QApplication::processEvents();
+  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 1);
+
+  // A loose letter that becomes fixed keeps its letter and takes the button face.
+  QImage before = form.BoardPaintBox->grab().toImage();
+  const QRect cell = form.BoardPaintBox->CellRect(3, 4);
+  const QPalette colours = form.BoardPaintBox->palette();
+  EXPECT_EQ(before.pixelColor(cell.topLeft() + QPoint(2, 2)), colours.color(QPalette::Base));
+  form.Game.FixLooseLetters();
+  QApplication::processEvents();
+  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 1);
+  QImage after = form.BoardPaintBox->grab().toImage();
+  EXPECT_EQ(after.pixelColor(cell.topLeft() + QPoint(2, 2)), colours.color(QPalette::Button));
+  EXPECT_EQ(form.Game.Cell(3, 4).Letter, 'Q');
+  EXPECT_TRUE(presenter.Reports.empty());
+}
+
+TEST(BoardViewFormTest, MouseOffTheGridShowsNoLetterScore) {
+  TRecordingPresenter presenter;
+  TCorvellineForm form;
+  form.Game.SetCell(0, 0, {'Q', true});
+  form.BoardPaintBoxMouseMove(TBoardPosition{0, 0});
+  EXPECT_EQ(form.BoardPaintBox->cursor().shape(), Qt::PointingHandCursor);
+  form.BoardPaintBoxMouseMove(std::nullopt);
+  EXPECT_EQ(form.BoardPaintBox->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(form.LetterScoreLabel->text(), "");
+}

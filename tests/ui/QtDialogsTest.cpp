@@ -1,0 +1,74 @@
+#include "ui/QtDialogs.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "QtPrinters.h"
+
+TEST(QtDialogsTest, BoxesCarryTheirCaptionIconAndButtons) {
+  struct TCase {
+    const char* Caption;
+    int Flags;
+    QMessageBox::Icon Icon;
+    QMessageBox::StandardButtons Buttons;
+  };
+  const TCase cases[] = {
+      {"Message", MB_OK | MB_ICONINFORMATION, QMessageBox::Information, QMessageBox::Ok},
+      {"Warning", MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning, QMessageBox::Ok},
+      {"Query", MB_OKCANCEL | MB_ICONQUESTION, QMessageBox::Question,
+       QMessageBox::Ok | QMessageBox::Cancel},
+      {"Error", MB_OK, QMessageBox::NoIcon, QMessageBox::Ok},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Caption);
+    const auto box = MakeMessageBox(c.Caption, "Line one\nline two", c.Flags | MB_TASKMODAL);
+    EXPECT_EQ(box->windowTitle(), c.Caption);
+    EXPECT_EQ(box->text(), "Line one\nline two");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->icon(), c.Icon);
+    EXPECT_EQ(box->standardButtons(), c.Buttons);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+  }
+  EXPECT_EQ(MakeMessageBox("Message", "", MB_OK)->text(), "");
+}
+
+TEST(QtDialogsTest, OnlyOkAnswersOk) {
+  EXPECT_EQ(BoxAnswer(QMessageBox::Ok), IDOK);
+  EXPECT_EQ(BoxAnswer(QMessageBox::Cancel), IDCANCEL);
+  EXPECT_EQ(BoxAnswer(QMessageBox::NoButton), IDCANCEL);
+}
+
+TEST(QtDialogsTest, FiltersBecomeQtNameFilters) {
+  EXPECT_EQ(QtNameFilters("Corvelline game (*.cvg)|*.cvg"), QStringList{"Corvelline game (*.cvg)"});
+  EXPECT_EQ(QtNameFilters("Texts|*.txt;*.log|All|*"),
+            (QStringList{"Texts (*.txt *.log)", "All (*)"}));
+  EXPECT_EQ(QtNameFilters(""), QStringList{});
+}
+
+TEST(QtDialogsTest, FileDialogStartsWhereTheRequestSays) {
+  const QTemporaryDir folder;
+  const std::string games = folder.path().toStdString() + "/CorvellineGames";
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(games)));
+  TFileDialogRequest request{
+      TFileDialogKind::Open, "Load game", "Corvelline game (*.cvg)|*.cvg", "", "",
+      games + "/*.cvg"};
+  auto dialog = MakeFileDialog(request);
+  EXPECT_EQ(dialog->windowTitle(), "Load game");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Corvelline game (*.cvg)"});
+  EXPECT_EQ(dialog->directory().path().toStdString(), games);
+  EXPECT_TRUE(dialog->selectedFiles().isEmpty());  // a pattern offers no file
+
+  request.Kind = TFileDialogKind::Save;
+  request.FileName = games + "/My game.cvg";
+  dialog = MakeFileDialog(request);
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  // The store asks before it overwrites; the dialog adds no extension and asks nothing.
+  EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(dialog->defaultSuffix(), "");
+  EXPECT_EQ(dialog->directory().path().toStdString(), games);
+  EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString(games + "/My game.cvg")});
+}
