@@ -1,27 +1,21 @@
 #include "foundation/StoredTextList.h"
 
+#include <climits>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
+#include "foundation/FoldedIndex.h"
 #include "foundation/Text.h"
 #include "foundation/WholeFile.h"
 
 namespace {
 
 // ---- Lines -----------------------------------------------------------------------------------
-
-// The name of a "Key=Value" line, or nothing for a line without "=".
-std::optional<std::string_view> KeyOf(std::string_view line) {
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos)
-    return std::nullopt;
-  return line.substr(0, equals);
-}
 
 bool IsHeader(std::string_view line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';
@@ -43,33 +37,45 @@ void ForEachLine(std::string_view text, Take&& take) {
   }
 }
 
-// Texts differing only in case share one folded key, so the first of them wins the index.
-using TFirstIndex = std::unordered_map<std::string, std::size_t>;
+constexpr std::uint32_t kNoKey = UINT32_MAX;
 
 struct TSection {
   std::string Name;
   std::vector<std::string> Lines;
-  TFirstIndex FirstLineOfKey;
+  std::vector<std::uint32_t> KeyEnds;  // where each line's "=" is, or kNoKey
+  TFoldedIndex FirstLineOfKey;
 
-  void Append(std::string line) {
-    if (const auto key = KeyOf(line))
-      FirstLineOfKey.emplace(FoldCase(*key), Lines.size());
-    Lines.push_back(std::move(line));
+  auto KeyAt() const {
+    return [this](std::size_t i) { return std::string_view(Lines[i]).substr(0, KeyEnds[i]); };
   }
 
-  const std::string* Find(const std::string& key) const {
-    const auto found = FirstLineOfKey.find(FoldCase(key));
-    return found == FirstLineOfKey.end() ? nullptr : &Lines[found->second];
+  void Append(std::string line) {
+    const auto equals = line.find('=');
+    const auto keyEnd = equals == std::string::npos ? kNoKey : static_cast<std::uint32_t>(equals);
+    Lines.push_back(std::move(line));
+    KeyEnds.push_back(keyEnd);
+    if (keyEnd != kNoKey)
+      FirstLineOfKey.Add(std::string_view(Lines.back()).substr(0, keyEnd), Lines.size() - 1,
+                         KeyAt());
+  }
+
+  // The value after the first "=" of the first line whose key matches.
+  std::optional<std::string_view> ValueOf(std::string_view key) const {
+    const auto found = FirstLineOfKey.Find(key, KeyAt());
+    if (!found)
+      return std::nullopt;
+    return std::string_view(Lines[*found]).substr(KeyEnds[*found] + 1);
   }
 
   void Write(const std::string& key, const std::string& value) {
-    std::string line = key + "=" + value;
-    const auto found = FirstLineOfKey.find(FoldCase(key));
-    if (found != FirstLineOfKey.end()) {
-      Lines[found->second] = std::move(line);
-    } else {
-      Append(std::move(line));
+    const auto found = FirstLineOfKey.Find(key, KeyAt());
+    if (!found) {
+      Append(key + "=" + value);
+      return;
     }
+    // The new key differs at most in case, so the index stays right; "=" may have moved.
+    Lines[*found] = key + "=" + value;
+    KeyEnds[*found] = static_cast<std::uint32_t>(key.size());
   }
 };
 
@@ -78,8 +84,13 @@ struct TSection {
 // ---- The content -----------------------------------------------------------------------------
 
 struct TStoredTextList::TContent {
-  std::vector<TSection> List;
-  TFirstIndex FirstSectionOfName;
+  // Sections sit behind pointers, so that the lines' index never sees its section move.
+  std::vector<std::unique_ptr<TSection>> List;
+  TFoldedIndex FirstSectionOfName;
+
+  auto NameAt() const {
+    return [this](std::size_t i) { return std::string_view(List[i]->Name); };
+  }
 
   static std::unique_ptr<TContent> FromFile(const std::string& path) {
     auto content = std::make_unique<TContent>();
@@ -95,7 +106,7 @@ struct TStoredTextList::TContent {
       if (IsHeader(line)) {
         AddSection(std::string(line.substr(1, line.size() - 2)));
       } else if (!List.empty()) {
-        List.back().Append(std::string(line));
+        List.back()->Append(std::string(line));
       }
     });
   }
@@ -103,39 +114,39 @@ struct TStoredTextList::TContent {
   std::string Serialize() const {
     std::string text;
     for (const auto& section : List) {
-      text += "[" + section.Name + "]\r\n";
-      for (const auto& line : section.Lines)
+      text.append("[").append(section->Name).append("]\r\n");
+      for (const auto& line : section->Lines)
         text.append(line).append("\r\n");
-      text += "\r\n";
+      text.append("\r\n");
     }
     return text;
   }
 
   TSection& AddSection(std::string name) {
-    FirstSectionOfName.emplace(FoldCase(name), List.size());
-    List.push_back(TSection{std::move(name), {}, {}});
-    return List.back();
+    List.push_back(std::make_unique<TSection>());
+    List.back()->Name = std::move(name);
+    FirstSectionOfName.Add(List.back()->Name, List.size() - 1, NameAt());
+    return *List.back();
   }
 
-  const TSection* Find(const std::string& name) const {
-    const auto found = FirstSectionOfName.find(FoldCase(name));
-    return found == FirstSectionOfName.end() ? nullptr : &List[found->second];
+  const TSection* Find(std::string_view name) const {
+    const auto found = FirstSectionOfName.Find(name, NameAt());
+    return found ? List[*found].get() : nullptr;
   }
 
   TSection& FindOrAdd(const std::string& name) {
-    const auto found = FirstSectionOfName.find(FoldCase(name));
-    return found == FirstSectionOfName.end() ? AddSection(name) : List[found->second];
+    const auto found = FirstSectionOfName.Find(name, NameAt());
+    return found ? *List[*found] : AddSection(name);
   }
 
-  void Erase(const std::string& name) {
-    const auto found = FirstSectionOfName.find(FoldCase(name));
-    if (found == FirstSectionOfName.end())
+  void Erase(std::string_view name) {
+    const auto found = FirstSectionOfName.Find(name, NameAt());
+    if (!found)
       return;
-    List.erase(List.begin() + static_cast<std::ptrdiff_t>(found->second));
-    FirstSectionOfName.clear();
-    for (std::size_t i = 0; i < List.size(); ++i) {
-      FirstSectionOfName.emplace(FoldCase(List[i].Name), i);
-    }
+    List.erase(List.begin() + static_cast<std::ptrdiff_t>(*found));
+    FirstSectionOfName.Clear();
+    for (std::size_t i = 0; i < List.size(); ++i)
+      FirstSectionOfName.Add(List[i]->Name, i, NameAt());
   }
 };
 
@@ -209,13 +220,10 @@ void TStoredTextList::EraseSection(const std::string& section) {
     Sections->Erase(section);
 }
 
-std::optional<std::string> TStoredTextList::Lookup(const std::string& section,
-                                                   const std::string& key) const {
+std::optional<std::string_view> TStoredTextList::Lookup(const std::string& section,
+                                                        const std::string& key) const {
   const TSection* found = Sections ? Sections->Find(section) : nullptr;
-  const std::string* line = found ? found->Find(key) : nullptr;
-  if (line == nullptr)
-    return std::nullopt;
-  return line->substr(line->find('=') + 1);
+  return found ? found->ValueOf(key) : std::nullopt;
 }
 
 TStoredTextList::TContent& TStoredTextList::Content() {
@@ -226,14 +234,14 @@ TStoredTextList::TContent& TStoredTextList::Content() {
 
 void TStoredTextList::ReadText(const std::string& section, const std::string& key, int maxLength,
                                std::string& value, bool emptyAllowed) {
-  std::string result = Lookup(section, key).value_or(value);
+  const std::string_view result = Lookup(section, key).value_or(value);
   if (result.empty() && !emptyAllowed)
     return;
   if (static_cast<long long>(result.size()) > maxLength) {
     ReportInvalidValue(ERR_SITE, "Invalid length.", section, key);
     return;
   }
-  value = std::move(result);
+  value.assign(result);
 }
 
 void TStoredTextList::WriteText(const std::string& section, const std::string& key,
@@ -242,8 +250,10 @@ void TStoredTextList::WriteText(const std::string& section, const std::string& k
 }
 
 void TStoredTextList::ReadChar(const std::string& section, const std::string& key, char& value) {
-  const std::string current = value == 0 ? std::string() : std::string(1, value);
-  const std::string result = Lookup(section, key).value_or(current);
+  const auto stored = Lookup(section, key);
+  if (!stored)
+    return;  // keeps the current character, 0 included
+  const std::string_view result = *stored;
   if (result.size() >= 2)
     ReportInvalidValue(ERR_SITE, "Invalid length.", section, key);
   if (!result.empty())
@@ -255,7 +265,8 @@ void TStoredTextList::WriteChar(const std::string& section, const std::string& k
 }
 
 void TStoredTextList::ReadBool(const std::string& section, const std::string& key, bool& value) {
-  value = TextToBool(Lookup(section, key).value_or(BoolToText(value)));
+  if (const auto stored = Lookup(section, key))
+    value = TextToBool(*stored);
 }
 
 void TStoredTextList::WriteBool(const std::string& section, const std::string& key, bool value) {
@@ -285,6 +296,6 @@ std::string BoolToText(bool value) {
   return value ? "TRUE" : "FALSE";
 }
 
-bool TextToBool(const std::string& text) {
+bool TextToBool(std::string_view text) {
   return text == "TRUE";
 }

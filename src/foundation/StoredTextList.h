@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TStoredTextList {
  public:
@@ -54,10 +55,11 @@ class TStoredTextList {
   std::unique_ptr<TContent> Sections;
 
   // The value after the first "=" of the first matching line, or nothing.
-  std::optional<std::string> Lookup(const std::string& section, const std::string& key) const;
+  // It points into the content, so it is used before the next write.
+  std::optional<std::string_view> Lookup(const std::string& section, const std::string& key) const;
   // Writes go to the content, created empty when no load has built it yet.
   TContent& Content();
 };
 
-std::string BoolToText(bool value);        // "TRUE" or "FALSE"
-bool TextToBool(const std::string& text);  // true exactly for "TRUE"
+std::string BoolToText(bool value);      // "TRUE" or "FALSE"
+bool TextToBool(std::string_view text);  // true exactly for "TRUE"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "foundation/Error.h"
+#include "foundation/Text.h"
 #include "support/RecordingPresenter.h"
 #include "support/ScriptedDialogs.h"
 
@@ -192,6 +194,29 @@ TEST_F(StoredTextListTest, LookupTakesTheFirstMatchIgnoringCase) {
     store.ReadText(c.Section, c.Key, 255, value, true);
     EXPECT_EQ(value, c.Expected) << c.Section << "/" << c.Key;
   }
+}
+
+// Letters beyond ASCII fold by the locale, and the index must agree with SameText on them.
+TEST_F(StoredTextListTest, LookupFoldsLettersBeyondAsciiLikeSameText) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  const std::pair<std::string, std::string> pairs[] = {
+      {"\xC3\x84rger", "\xC3\xA4RGER"},  // Ärger, äRGER
+      {"\xC3\x84rger", "Arger"},
+      {"K", "\xE2\x84\xAA"},  // the Kelvin sign folds to a plain k where the locale says so
+      {"Stra\xC3\x9F"
+       "e",
+       "STRASSE"},
+      {"\xFF", "\xFF"},  // not UTF-8
+  };
+  for (const auto& [stored, asked] : pairs) {
+    auto& store = Loaded("[" + stored + "]\n" + stored + "=1\n");
+    int value = 0;
+    store.ReadInt(asked, asked, 0, 9, value);
+    EXPECT_EQ(value == 1, SameText(stored, asked)) << stored << " / " << asked;
+  }
+  EXPECT_TRUE(SameText("\xC3\x84rger", "\xC3\xA4RGER"));
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST_F(StoredTextListTest, BooleansAreTrueOnlyForExactTrue) {

@@ -1,0 +1,172 @@
+// Any bytes load without harm, and once a file has been loaded and saved, loading and saving it
+// again gives the very same bytes.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Error.h"
+#include "foundation/StoredTextList.h"
+#include "foundation/Text.h"
+
+namespace {
+
+class TSilentPresenter final : public IErrorPresenter {
+ public:
+  bool ShowError(const std::string&, const std::string&, bool* noFurtherErrors) override {
+    if (noFurtherErrors != nullptr)
+      *noFurtherErrors = false;
+    return true;
+  }
+};
+
+// A folder of its own, in memory where the machine has it, so that flushing costs nothing.
+std::string WorkFolder() {
+  static const std::string folder = [] {
+    std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+    pattern += "/store-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+      std::abort();
+    return pattern;
+  }();
+  return folder;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Section names and keys worth reading: a few fixed ones, and those the input itself names.
+// Names that differ only in case are the same entry, so each is kept once.
+struct TNames {
+  std::vector<std::string> Sections;
+  std::vector<std::string> Keys;
+
+  explicit TNames(std::string_view text) {
+    for (const char* name : {"A", "Map", ""})
+      Add(Sections, name);
+    for (const char* name : {"", "k", "1", "L0"})
+      Add(Keys, name);
+    text = text.substr(0, text.find('\0'));  // as the store reads it
+    std::size_t start = 0;
+    for (int lines = 0; lines < 16 && start < text.size(); ++lines) {
+      const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+      const std::string_view line = text.substr(start, end - start);
+      if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        Add(Sections, line.substr(1, line.size() - 2));
+      } else if (const auto equals = line.find('=');
+                 equals != std::string_view::npos && !StartsLikeNoEntry(line)) {
+        Add(Keys, line.substr(0, equals));
+      }
+      start = end + 1;
+    }
+  }
+
+ private:
+  // A key written back must not turn its line into a comment or a header on the next load.
+  static bool StartsLikeNoEntry(std::string_view line) {
+    return line.front() == ';' || line.front() == '[';
+  }
+
+  static void Add(std::vector<std::string>& names, std::string_view name) {
+    for (const auto& known : names) {
+      if (SameText(known, name))
+        return;
+    }
+    names.emplace_back(name);
+  }
+};
+
+// One entry read as one kind of value.
+struct TEntry {
+  const std::string* Section;
+  const std::string* Key;
+  int Kind;
+  std::string Text = "default";
+  char Letter = 'Q';
+  bool Flag = true;
+  int Number = 5;
+};
+
+std::vector<TEntry> ReadAll(TStoredTextList& store, const TNames& names) {
+  std::vector<TEntry> entries;
+  int kind = 0;
+  for (const auto& section : names.Sections) {
+    for (const auto& key : names.Keys) {
+      TEntry entry{&section, &key, kind++ % 4};
+      if (entry.Kind == 0)
+        store.ReadText(section, key, 8, entry.Text, key.size() % 2 == 0);
+      if (entry.Kind == 1)
+        store.ReadChar(section, key, entry.Letter);
+      if (entry.Kind == 2)
+        store.ReadBool(section, key, entry.Flag);
+      if (entry.Kind == 3)
+        store.ReadInt(section, key, -100, 100, entry.Number);
+      entries.push_back(entry);
+    }
+  }
+  return entries;
+}
+
+// Writes back what was read, as an owner's save hook does: a second round writes the same.
+void WriteAll(TStoredTextList& store, const std::vector<TEntry>& entries) {
+  for (const auto& entry : entries) {
+    if (entry.Kind == 0)
+      store.WriteText(*entry.Section, *entry.Key, entry.Text);
+    if (entry.Kind == 1)
+      store.WriteChar(*entry.Section, *entry.Key, entry.Letter);
+    if (entry.Kind == 2)
+      store.WriteBool(*entry.Section, *entry.Key, entry.Flag);
+    if (entry.Kind == 3)
+      store.WriteInt(*entry.Section, *entry.Key, entry.Number);
+  }
+}
+
+std::string LoadAndSave(const std::string& from, const std::string& to, const TNames& names) {
+  TStoredTextList store(from);
+  store.OnLoad = [&](TStoredTextList& s) { ReadAll(s, names); };
+  store.OnSave = [&](TStoredTextList& s) { WriteAll(s, ReadAll(s, names)); };
+  if (!store.Load() || !store.SaveAs(to, false))
+    std::abort();
+  return ReadBytes(to);
+}
+
+// Erasing changes the content on every round, so it is exercised apart from the round trip.
+void EraseAndSave(const std::string& from, const std::string& to, const TNames& names) {
+  TStoredTextList store(from);
+  store.OnSave = [&](TStoredTextList& s) {
+    for (const auto& section : names.Sections)
+      s.EraseSection(section);
+    s.WriteInt("A", "k", 1);
+  };
+  if (!store.Load() || !store.SaveAs(to, false))
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static TSilentPresenter presenter;
+  Err.SetPresenter(&presenter);
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::string folder = WorkFolder();
+  if (std::FILE* file = std::fopen((folder + "/input.ini").c_str(), "wb")) {
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+  }
+  const TNames names(input);
+  const std::string first = LoadAndSave(folder + "/input.ini", folder + "/first.ini", names);
+  const std::string second = LoadAndSave(folder + "/first.ini", folder + "/second.ini", names);
+  if (first != second)
+    std::abort();
+  EraseAndSave(folder + "/input.ini", folder + "/erased.ini", names);
+  return 0;
+}

@@ -1,0 +1,72 @@
+#include "foundation/FoldedIndex.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/Text.h"
+
+namespace {
+
+bool IsAscii(char c) {
+  return static_cast<unsigned char>(c) < 0x80;
+}
+
+std::uint32_t HashBytes(std::string_view bytes) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : bytes)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+}  // namespace
+
+// FNV-1a over the folded text. Plain ASCII names, nearly all of them, fold in place; the rest
+// are folded by the locale first, so both ways give the same hash for the same folded text.
+std::uint32_t FoldedHash(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) {
+    if (!IsAscii(c))
+      return HashBytes(FoldCase(text));
+    hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 16777619u;
+  }
+  return hash;
+}
+
+bool SameFolded(std::string_view first, std::string_view second) {
+  const std::size_t common = std::min(first.size(), second.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (!IsAscii(first[i]) || !IsAscii(second[i]))
+      return SameText(first, second);
+    // Up to here both fold byte for byte, so the folded texts differ right here.
+    if (LowerAscii(first[i]) != LowerAscii(second[i]))
+      return false;
+  }
+  if (first.size() == second.size())
+    return true;
+  const std::string_view rest =
+      first.size() > common ? first.substr(common) : second.substr(common);
+  return std::all_of(rest.begin(), rest.end(), IsAscii) ? false : SameText(first, second);
+}
+
+void TFoldedIndex::Clear() {
+  Slots.clear();
+  Count = 0;
+}
+
+void TFoldedIndex::Grow() {
+  std::vector<TSlot> old =
+      std::exchange(Slots, std::vector<TSlot>(std::max<std::size_t>(16, Slots.size() * 2)));
+  const std::size_t mask = Slots.size() - 1;
+  for (const TSlot& slot : old) {
+    if (slot.Position == 0)
+      continue;
+    std::size_t i = slot.Hash & mask;
+    while (Slots[i].Position != 0)
+      i = (i + 1) & mask;
+    Slots[i] = slot;
+  }
+}
