@@ -1,6 +1,5 @@
 #include "foundation/StoredTextList.h"
 
-#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <utility>
