@@ -1,12 +1,17 @@
 #include "ui/CorvellineForm.h"
 
+#include <sys/stat.h>
+
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cerrno>
 
 #include "foundation/Error.h"
 #include "foundation/Program.h"
+#include "game/GamePaths.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/Fonts.h"
@@ -33,7 +38,8 @@ void SelectItem(QComboBox* comboBox, int value) {
 
 }  // namespace
 
-TCorvellineForm::TCorvellineForm() : QMainWindow(nullptr, MainWindowFlags) {
+TCorvellineForm::TCorvellineForm()
+    : QMainWindow(nullptr, MainWindowFlags), Files(Game, *this, this) {
   // The controls take the hint timing as they are made, so it comes first.
   SetHintTiming();
   setObjectName("CorvellineForm");
@@ -54,7 +60,32 @@ TCorvellineForm::~TCorvellineForm() {
 }
 
 void TCorvellineForm::BeforeRun() {
-  GuardReport(ERR_SITE, "Failed to prepare the main window.", [&] { PlaceMainWindow(); });
+  GuardReport(ERR_SITE, "Failed to prepare the main window.", [&] {
+    CreateGameFolders();
+    Files.OptionsStore.Load();
+    PlaceMainWindow();
+  });
+}
+
+void TCorvellineForm::CreateGameFolders() {
+  SetLastSystemError(0);
+  for (const std::string& folder : {DictionariesDirectory(), GamesDirectory()}) {
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+      const int code = StoreErrno();
+      RAISE_ERR("Failed to create directory.", folder, "", code);
+    }
+  }
+}
+
+void TCorvellineForm::FormCloseQuery() {
+  if (Files.AskSaveModifiedGame)
+    Files.AskSaveModifiedGame();
+  Files.OptionsStore.Save(false);
+}
+
+void TCorvellineForm::closeEvent(QCloseEvent* event) {
+  FormCloseQuery();
+  event->accept();
 }
 
 void TCorvellineForm::StartState() {

@@ -13,6 +13,7 @@
 #include "engine/GameView.h"
 #include "foundation/Dialogs.h"
 #include "game/FormValues.h"
+#include "game/GameFiles.h"
 
 class QAction;
 class QCheckBox;
@@ -38,6 +39,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
 
   // Once the windows exist and before the message loop: folders, options, size and place.
   void BeforeRun();
+  // Closing is never refused; the options are saved on the way out.
+  void FormCloseQuery();
   // Sizes and centres the window on the desktop's work area and fits the board area to it.
   void PlaceMainWindow();
   void PlaceMainWindow(QSize workArea);
@@ -65,9 +68,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ShowBoard() override;
 
   TGame Game;
-  std::string GameFileName;
-  std::string DictionaryName;
-  std::string WordsListName;
+  // The options, the game files and the dictionary with its words list.
+  TGameFiles Files;
   // The board cell a drag started from; -1 when it started in the stock.
   int DragColumn = -1;
   int DragRow = -1;
@@ -136,6 +138,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // The mouse over the board; the drag and drop handlers attach beside it.
   void BoardPaintBoxMouseMove(std::optional<TBoardPosition> position);
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildLayout();
   void BuildMainPanel();
@@ -149,5 +154,6 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ConnectCommands();
   void StartState();
   int ClientHeightFor(int windowHeight) const;
+  void CreateGameFolders();
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
 };

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "foundation/Program.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
@@ -55,17 +54,15 @@ void TCorvellineForm::BuildChangeLetterMenu() {
 }
 
 void TCorvellineForm::SetUpFileDialogs() {
-  const std::string gamesPattern = GetProgramPath() + "CorvellineGames" + "/" + "*.cvg";
-  OpenDialog = {TFileDialogKind::Open, "Load game", GameFilter, "", "", gamesPattern};
-  SaveDialog = {TFileDialogKind::Save, "Save game", GameFilter, "", "", gamesPattern};
-  GameFileName = gamesPattern;
-  DictionaryName = std::string("English") + ".cvd";
+  // The game file name starts as the games folder's pattern, and so do both game dialogs.
+  OpenDialog = {TFileDialogKind::Open, "Load game", GameFilter, "", "", Files.GameFileName};
+  SaveDialog = {TFileDialogKind::Save, "Save game", GameFilter, "", "", Files.GameFileName};
   LoadDictionaryOpenDialog = {TFileDialogKind::Open,
                               "Load dictionary",
                               DictionaryFilter,
                               "",
                               "",
-                              GetProgramPath() + "CorvellineDictionaries/" + DictionaryName};
+                              Files.Dictionary.CurrentDictionaryPath()};
 }
 
 void TCorvellineForm::ConnectCommands() {

@@ -216,8 +216,8 @@ TEST_F(CorvellineFormLayoutTest, FileDialogsStartInTheGameFolders) {
   EXPECT_EQ(Form.SaveDialog.Filter, "Corvelline game (*.cvg)|*.cvg");
   EXPECT_EQ(Form.SaveDialog.FileName, games);
   EXPECT_EQ(Form.SaveDialog.DefaultExt, "");
-  EXPECT_EQ(Form.GameFileName, games);
-  EXPECT_EQ(Form.DictionaryName, "English.cvd");
+  EXPECT_EQ(Form.Files.GameFileName, games);
+  EXPECT_EQ(Form.Files.Dictionary.DictionaryName, "English.cvd");
   EXPECT_EQ(Form.LoadDictionaryOpenDialog.Filter, "Corvelline dictionary (*.cvd)|*.cvd");
   EXPECT_EQ(Form.LoadDictionaryOpenDialog.FileName,
             GetProgramPath() + "CorvellineDictionaries/English.cvd");

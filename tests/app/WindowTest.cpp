@@ -1,0 +1,73 @@
+// The game as the player starts it: a real window on a (virtual) screen.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "XScreen.h"
+
+namespace {
+
+// Generous, for a sanitizer build on a busy machine; the tests never wait this long when the
+// program does what it should.
+constexpr int StartSeconds = 60;
+constexpr int EndSeconds = 30;
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Screen.Display().empty()) << "Xvfb did not start";
+    // A copy of the program in a folder of its own: its options and folders land there.
+    ASSERT_TRUE(QFile::copy(CORVELLINE_EXECUTABLE, Folder.filePath("Corvelline")));
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("run"));
+    ::chmod(Folder.filePath("run").toLocal8Bit().constData(), 0700);
+  }
+
+  pid_t Start() {
+    return StartProgram(
+        Folder.filePath("Corvelline").toStdString(),
+        {"DISPLAY=" + Screen.Display(), "QT_QPA_PLATFORM=xcb",
+         "XDG_RUNTIME_DIR=" + Folder.filePath("run").toStdString(), "ASAN_OPTIONS=detect_leaks=0"});
+  }
+
+  TXScreen Screen;
+  QTemporaryDir Folder;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, StartsIntoItsMainWindowAndEndsNormallyWhenClosed) {
+  const pid_t game = Start();
+  ASSERT_GT(game, 0);
+  const std::vector<TWindowId> windows = Screen.WaitForWindow("Corvelline", StartSeconds);
+  ASSERT_EQ(windows.size(), 1u);
+  Screen.Close(windows[0]);
+  EXPECT_EQ(WaitForExit(game, EndSeconds), 0);
+  // Closing saved the options beside the program, and the start made the game's folders.
+  EXPECT_TRUE(QFile::exists(Folder.filePath("Corvelline.ini")));
+  EXPECT_TRUE(QDir(Folder.filePath("CorvellineGames")).exists());
+  EXPECT_TRUE(QDir(Folder.filePath("CorvellineDictionaries")).exists());
+}
+
+TEST_F(WindowTest, SecondStartLeavesNoWindowAndEndsAtOnce) {
+  const pid_t first = Start();
+  ASSERT_GT(first, 0);
+  const std::vector<TWindowId> windows = Screen.WaitForWindow("Corvelline", StartSeconds);
+  ASSERT_EQ(windows.size(), 1u);
+
+  const pid_t second = Start();
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(WaitForExit(second, EndSeconds), 0);
+  EXPECT_EQ(Screen.WindowsNamed("Corvelline").size(), 1u);
+
+  Screen.Close(windows[0]);
+  EXPECT_EQ(WaitForExit(first, EndSeconds), 0);
+  // Once the first has ended, a new start runs normally.
+  const pid_t third = Start();
+  const std::vector<TWindowId> again = Screen.WaitForWindow("Corvelline", StartSeconds);
+  ASSERT_EQ(again.size(), 1u);
+  Screen.Close(again[0]);
+  EXPECT_EQ(WaitForExit(third, EndSeconds), 0);
+}
