@@ -1,5 +1,7 @@
 #include "game/WordsListAnalysis.h"
 
+#include "foundation/Dialogs.h"
+
 namespace {
 
 bool IsContinuationByte(char c) {
@@ -58,4 +60,13 @@ std::string AnalysisReportText(const TWordsListAnalysis& analysis) {
     text += " = " + std::to_string(analysis.LetterFigure(letter)) + "; ";
   }
   return text;
+}
+
+void ShowWordsListAnalysis(const std::vector<std::string>& entries) {
+  const auto report = AnalyzeWordsList(entries);
+  if (report) {
+    ShowMessageBox(*report);
+  } else {
+    ShowWarningBox(NothingToAnalyzeText);
+  }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TWordsListAnalysis {
   // Entry n (1..10) counts the words of n characters; entry 0 every other length.
@@ -36,3 +37,6 @@ std::optional<std::string> AnalyzeWordsList(const TEntries& entries) {
     return std::nullopt;
   return AnalysisReportText(analysis);
 }
+
+// The "Analyze words list" command: the report in a message box, or the warning.
+void ShowWordsListAnalysis(const std::vector<std::string>& entries);

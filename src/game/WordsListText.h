@@ -9,21 +9,25 @@
 // a last line without a line end still counts, and an empty text has no lines.
 template <class TOnLine>
 void ForEachWordsListLine(std::string_view text, TOnLine&& onLine) {
-  const std::size_t end = text.find('\0');
-  if (end != std::string_view::npos)
-    text = text.substr(0, end);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t lineEnd = text.find_first_of("\r\n", start);
-    if (lineEnd == std::string_view::npos) {
-      onLine(text.substr(start));
+  // One pass over the bytes: lists run to hundreds of thousands of short lines.
+  const char* const end = text.data() + text.size();
+  const char* start = text.data();
+  for (const char* p = start; p != end; ++p) {
+    const char c = *p;
+    if (c != '\r' && c != '\n' && c != '\0')
+      continue;
+    if (c == '\0') {
+      if (p != start)
+        onLine(std::string_view(start, p - start));
       return;
     }
-    onLine(text.substr(start, lineEnd - start));
-    start = lineEnd + 1;
-    if (text[lineEnd] == '\r' && start < text.size() && text[start] == '\n')
-      ++start;
+    onLine(std::string_view(start, p - start));
+    if (c == '\r' && p + 1 != end && p[1] == '\n')
+      ++p;
+    start = p + 1;
   }
+  if (start != end)
+    onLine(std::string_view(start, end - start));
 }
 
 std::vector<std::string> SplitWordsListText(std::string_view text);

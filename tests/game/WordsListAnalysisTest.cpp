@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScriptedDialogs.h"
+
 #include <string>
 #include <vector>
 
@@ -65,4 +67,18 @@ TEST(WordsListAnalysisTest, LargeCountsDoNotOverflowTheFigure) {
   analysis.LetterCounts[0] = 3'000'000;
   analysis.LettersTotal = 4'000'000;
   EXPECT_EQ(analysis.LetterFigure(0), 750);
+}
+
+TEST(WordsListAnalysisTest, TheCommandShowsTheReportOrWarns) {
+  TScriptedDialogs dialogs;
+  ShowWordsListAnalysis({"dog"});
+  ShowWordsListAnalysis({});
+  ShowWordsListAnalysis({"42"});
+  ASSERT_EQ(dialogs.Boxes.size(), 3u);
+  EXPECT_EQ(dialogs.Boxes[0].Caption, "Message");
+  EXPECT_TRUE(dialogs.Boxes[0].Text.starts_with("Analyze report:\n\n* Letters = 3\n"));
+  for (int i : {1, 2}) {
+    EXPECT_EQ(dialogs.Boxes[i].Caption, "Warning");
+    EXPECT_EQ(dialogs.Boxes[i].Text, "There is nothing to analyze.");
+  }
 }

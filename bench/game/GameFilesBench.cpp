@@ -1,0 +1,180 @@
+// The dictionary load against two floors on the same bytes: reading them and counting the
+// lines in one pass, and reading them and splitting them into strings.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "foundation/Dialogs.h"
+#include "foundation/Program.h"
+#include "foundation/WholeFile.h"
+#include "game/GameFiles.h"
+#include "game/WordsListAnalysis.h"
+#include "game/WordsListText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TQuietForm final : public IFormValues {
+ public:
+  int BoardSizeShown(TBoardSizeBox, int, int, int) override { return 30; }
+  void ShowBoardSize(TBoardSizeBox, int) override {}
+  bool IsChecked(TWordOptionBox) const override { return true; }
+  void SetChecked(TWordOptionBox, bool) override {}
+  std::string DialogFileName(TFormFileDialog) const override { return {}; }
+  void SetDialogFileName(TFormFileDialog, const std::string&) override {}
+  void ShowDictionaryNames(const std::string&, const std::string&) override {}
+  void SetCaption(const std::string&) override {}
+  void EnableLoadDictionary(bool) override {}
+  void ShowBoard() override {}
+};
+
+// Says yes to the overwrite question, so that a game is saved over and over.
+class TAgreeingDialogs final : public IDialogs {
+ public:
+  int MessageBox(const std::string&, const std::string&, int) override { return IDOK; }
+  void MessageBeep(int) override {}
+  std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest&) override { return {}; }
+  std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override {
+    return {};
+  }
+};
+
+// A program folder with the shipped English and a generated list of 350,000 words.
+class TBenchFolder final {
+ public:
+  TBenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "corvelline-bench-XXXXXX").string();
+    Root = ::mkdtemp(pattern.data());
+    const fs::path dictionaries = Root + "/CorvellineDictionaries";
+    fs::create_directories(dictionaries);
+    fs::create_directories(Root + "/CorvellineGames");
+    for (const char* name : {"English.cvd", "English.txt"}) {
+      fs::copy_file(fs::path(CORVELLINE_SHIPPED_DICTIONARIES) / name, dictionaries / name);
+    }
+    // Without a "Main" section the list is named after the dictionary.
+    std::ofstream(dictionaries / "Generated.cvd") << "[LetterProbabilities]\r\nA=10\r\n";
+    std::ofstream(dictionaries / "Generated.txt", std::ios::binary)
+        << WordsListText(GeneratedWords(350000));
+    SetProgramFileName(Root + "/Corvelline");
+    SetDialogs(&Dialogs);
+  }
+  ~TBenchFolder() {
+    SetDialogs(nullptr);
+    SetProgramFileName({});
+    fs::remove_all(Root);
+  }
+
+  static std::vector<std::string> GeneratedWords(int count) {
+    std::mt19937 random(20);
+    std::uniform_int_distribution<int> length(2, 14);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::vector<std::string> words(count);
+    for (auto& word : words) {
+      word.resize(length(random));
+      for (char& c : word)
+        c = static_cast<char>(letter(random));
+    }
+    return words;
+  }
+
+  std::string WordsList(const std::string& name) const {
+    return Root + "/CorvellineDictionaries/" + name + ".txt";
+  }
+
+  std::string Root;
+  TAgreeingDialogs Dialogs;
+};
+
+TBenchFolder& Folder() {
+  static TBenchFolder folder;
+  return folder;
+}
+
+const char* const ListNames[] = {"English", "Generated"};
+
+void LoadDictionary(benchmark::State& state) {
+  const std::string name = ListNames[state.range(0)];
+  Folder();
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  for (auto _ : state) {
+    files.LoadDictionary(name + ".cvd");
+    benchmark::DoNotOptimize(game.Dictionary().WordsList.Count());
+  }
+  state.SetLabel(name + ", " + std::to_string(game.Dictionary().WordsList.Count()) + " words");
+}
+
+void ReadAndCountLines(benchmark::State& state) {
+  const std::string path = Folder().WordsList(ListNames[state.range(0)]);
+  for (auto _ : state) {
+    const std::string text = ReadWholeFile(path);
+    int lines = 0;
+    for (char c : text)
+      lines += c == '\n';
+    benchmark::DoNotOptimize(lines);
+  }
+}
+
+void ReadAndSplitLines(benchmark::State& state) {
+  const std::string path = Folder().WordsList(ListNames[state.range(0)]);
+  for (auto _ : state) {
+    auto entries = SplitWordsListText(ReadWholeFile(path));
+    benchmark::DoNotOptimize(entries.data());
+  }
+}
+
+class TFullGame final {
+ public:
+  TFullGame() : Files(Game, Form) {
+    Folder();
+    Files.NewGame();
+    for (int column = 0; column < 30; ++column) {
+      for (int row = 0; row < 30; ++row) {
+        Game.SetCell(column, row, {static_cast<char>('A' + (column + row) % 26), false});
+      }
+    }
+    Path = Folder().Root + "/CorvellineGames/Full.cvg";
+    Files.SaveGameTo(Path);
+  }
+
+  TGame Game;
+  TQuietForm Form;
+  TGameFiles Files;
+  std::string Path;
+};
+
+void SaveGame(benchmark::State& state) {
+  TFullGame full;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(full.Files.SaveGameTo(full.Path));
+}
+
+// The file and its map, without the new game and the dictionary reads around it.
+void LoadGame(benchmark::State& state) {
+  TFullGame full;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(full.Files.GameStore.LoadFrom(full.Path));
+}
+
+void AnalyzeWords(benchmark::State& state) {
+  const auto words = TBenchFolder::GeneratedWords(350000);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(AnalyzeWordsList(words));
+}
+
+}  // namespace
+
+BENCHMARK(LoadDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndCountLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndSplitLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeWords)->Unit(benchmark::kMillisecond);

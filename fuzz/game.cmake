@@ -1,0 +1,5 @@
+# Game files and dictionaries as a player might find them: damaged, hand-edited or crafted.
+corvelline_fuzz(fuzz_read_game SOURCES ${CMAKE_CURRENT_LIST_DIR}/game/ReadGameFuzz.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/FuzzFolder.cpp DEPENDS game)
+corvelline_fuzz(fuzz_read_dictionary SOURCES ${CMAKE_CURRENT_LIST_DIR}/game/ReadDictionaryFuzz.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/FuzzFolder.cpp DEPENDS game)
