@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -36,6 +37,10 @@ std::string WorkFolder() {
       std::abort();
     return pattern;
   }();
+  static const bool removedAtExit = [] {
+    return std::atexit([] { std::filesystem::remove_all(folder); }) == 0;
+  }();
+  (void)removedAtExit;
   return folder;
 }
 
