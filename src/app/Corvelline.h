@@ -1,6 +1,36 @@
 // The program's entry routine.
 #pragma once
 
-// Runs the game until its window closes. A second copy started meanwhile ends at once.
-// Returns the exit status: 0.
-int WinMain(int& argc, char** argv);
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/Application.h"
+#include "ui/CorvellineForm.h"
+#include "ui/ErrorForm.h"
+#include "ui/QtDialogs.h"
+
+// Everything that lives from the start of the application to its end; torn down in reverse,
+// so the error dialog can still show what went wrong on the way.
+struct TRun {
+  std::optional<TApplication> Application;
+  std::unique_ptr<TQtDialogs> Dialogs;
+  std::unique_ptr<TCorvellineForm> MainWindow;
+  std::unique_ptr<TErrorForm> ErrorDialog;
+
+  TRun() = default;
+  TRun(const TRun&) = delete;
+  TRun& operator=(const TRun&) = delete;
+  ~TRun();
+};
+
+// The main window, then the error dialog, created last.
+void CreateWindows(TRun& run);
+// What runs once the application exists: the windows, their preparation and the message loop.
+void RunWindows(TRun& run);
+
+using TRunSteps = std::function<void(TRun&)>;
+
+// Runs the game until its window closes. A second copy started meanwhile ends at once, without
+// a window. Anything that fails on the way is reported. Returns the exit status: 0.
+int WinMain(int& argc, char** argv, const TRunSteps& steps = RunWindows);
