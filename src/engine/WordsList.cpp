@@ -2,12 +2,21 @@
 
 #include <utility>
 
-#include "foundation/Text.h"
+namespace {
+
+// The index asks for the text at a position each time it compares.
+auto TextsOf(const TWordsList& list) {
+  return [&list](std::size_t position) -> std::string_view {
+    return list.Entry(static_cast<int>(position));
+  };
+}
+
+}  // namespace
 
 void TWordsList::Assign(std::vector<std::string> entries) {
   Entries = std::move(entries);
-  FirstByFolded.clear();
-  FirstByFolded.reserve(Entries.size());
+  FirstByFolded.Clear();
+  FirstByFolded.Reserve(Entries.size());
   for (int index = 0; index < Count(); ++index)
     IndexEntry(index);
 }
@@ -19,17 +28,17 @@ void TWordsList::Add(std::string entry) {
 
 void TWordsList::Clear() {
   Entries.clear();
-  FirstByFolded.clear();
+  FirstByFolded.Clear();
 }
 
 std::optional<int> TWordsList::IndexOf(std::string_view word) const {
-  const auto found = FirstByFolded.find(FoldCase(word));
-  if (found == FirstByFolded.end())
+  const auto found = FirstByFolded.Find(word, TextsOf(*this));
+  if (!found)
     return std::nullopt;
-  return found->second;
+  return static_cast<int>(*found);
 }
 
 void TWordsList::IndexEntry(int index) {
-  // emplace keeps an existing key, so a later duplicate never hides the first one.
-  FirstByFolded.emplace(FoldCase(Entries[index]), index);
+  // The index keeps an existing name, so a later duplicate never hides the first one.
+  FirstByFolded.Add(Entries[index], static_cast<std::size_t>(index), TextsOf(*this));
 }

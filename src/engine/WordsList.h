@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "foundation/FoldedIndex.h"
 
 class TWordsList final {
  public:
@@ -29,6 +30,7 @@ class TWordsList final {
   void IndexEntry(int index);
 
   std::vector<std::string> Entries;
-  // Folded text to the first entry that folds to it.
-  std::unordered_map<std::string, int> FirstByFolded;
+  // The first entry of each folded text. It keeps no texts of its own, so a list of
+  // hundreds of thousands of words loads at about the cost of splitting the file.
+  TFoldedIndex FirstByFolded;
 };

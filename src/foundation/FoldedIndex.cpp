@@ -57,9 +57,20 @@ void TFoldedIndex::Clear() {
   Count = 0;
 }
 
+void TFoldedIndex::Reserve(std::size_t count) {
+  std::size_t slotsCount = std::max<std::size_t>(16, Slots.size());
+  while (slotsCount < count * 2)
+    slotsCount *= 2;
+  if (slotsCount > Slots.size())
+    Rehash(slotsCount);
+}
+
 void TFoldedIndex::Grow() {
-  std::vector<TSlot> old =
-      std::exchange(Slots, std::vector<TSlot>(std::max<std::size_t>(16, Slots.size() * 2)));
+  Rehash(std::max<std::size_t>(16, Slots.size() * 2));
+}
+
+void TFoldedIndex::Rehash(std::size_t slotsCount) {
+  std::vector<TSlot> old = std::exchange(Slots, std::vector<TSlot>(slotsCount));
   const std::size_t mask = Slots.size() - 1;
   for (const TSlot& slot : old) {
     if (slot.Position == 0)

@@ -41,6 +41,8 @@ class TFoldedIndex final {
   }
 
   void Clear();
+  // Room for count names without growing on the way.
+  void Reserve(std::size_t count);
 
  private:
   struct TSlot {
@@ -64,4 +66,5 @@ class TFoldedIndex final {
   }
 
   void Grow();
+  void Rehash(std::size_t slotsCount);
 };
