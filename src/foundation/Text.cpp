@@ -92,7 +92,9 @@ bool TryStrToInt(std::string_view text, int& value) {
 int StrToInt(std::string_view text) {
   int value = 0;
   if (!TryStrToInt(text, value)) {
-    THROW_LIB(EConvertError("'" + std::string(text) + "' is not a valid integer value"));
+    std::string message = "'";
+    message.append(text).append("' is not a valid integer value");
+    THROW_LIB(EConvertError(message));
   }
   return value;
 }
