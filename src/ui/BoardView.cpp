@@ -25,6 +25,18 @@ void TBoardView::PaintCell(int column, int row) {
   update(CellRect(column, row));
 }
 
+void TBoardView::SetCursorCell(std::optional<TBoardPosition> cell) {
+  if (cell && !Cells.CellAt(CellRect(cell->Column, cell->Row).topLeft()))
+    cell.reset();
+  if (cell == Cursor)
+    return;
+  if (Cursor)
+    PaintCell(Cursor->Column, Cursor->Row);
+  Cursor = cell;
+  if (Cursor)
+    PaintCell(Cursor->Column, Cursor->Row);
+}
+
 void TBoardView::UpdateBoardCursor(int column, int row) {
   const bool movable = Board != nullptr && Board->Cell(column, row).IsLoose();
   setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -32,15 +44,18 @@ void TBoardView::UpdateBoardCursor(int column, int row) {
 
 void TBoardView::paintEvent(QPaintEvent* event) {
   PaintedCellsCount = 0;
-  TBoardPosition first;
-  TBoardPosition last;
-  if (!Cells.CellsIn(event->rect(), first, last))
-    return;
   QPainter painter(this);
-  for (int row = first.Row; row <= last.Row; ++row) {
-    for (int column = first.Column; column <= last.Column; ++column) {
-      DrawCell(painter, column, row);
-      ++PaintedCellsCount;
+  // Cell by cell, for just the parts asked for: separate changed cells stay separate.
+  for (const QRect& area : event->region()) {
+    TBoardPosition first;
+    TBoardPosition last;
+    if (!Cells.CellsIn(area, first, last))
+      continue;
+    for (int row = first.Row; row <= last.Row; ++row) {
+      for (int column = first.Column; column <= last.Column; ++column) {
+        DrawCell(painter, column, row);
+        ++PaintedCellsCount;
+      }
     }
   }
 }
@@ -66,6 +81,10 @@ void TBoardView::DrawCell(QPainter& painter, int column, int row) const {
   painter.fillRect(area.left(), area.bottom(), area.width(), 1, frame);
   painter.fillRect(area.left(), area.top(), 1, area.height(), frame);
   painter.fillRect(area.right(), area.top(), 1, area.height(), frame);
+  if (Cursor == TBoardPosition{column, row}) {
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(area.adjusted(2, 2, -3, -3));
+  }
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event) {

@@ -29,6 +29,11 @@ class TBoardView final : public QWidget {
   // The mouse cursor for the cell under it: the hand over a letter that can still move.
   void UpdateBoardCursor(int column, int row);
 
+  // The board cursor: the one cell that keyboard play and screen readers work on. None until
+  // something puts it on the board; it is marked inside the cell's frame.
+  std::optional<TBoardPosition> CursorCell() const { return Cursor; }
+  void SetCursorCell(std::optional<TBoardPosition> cell);
+
   // The cells drawn by the last paint event, for checking that a change redraws only its cell.
   int LastPaintedCellsCount() const { return PaintedCellsCount; }
 
@@ -44,5 +49,6 @@ class TBoardView final : public QWidget {
 
   const TBoard* Board = nullptr;
   TCellGeometry Cells;
+  std::optional<TBoardPosition> Cursor;
   int PaintedCellsCount = 0;
 };

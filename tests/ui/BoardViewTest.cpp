@@ -117,6 +117,37 @@ TEST_F(BoardViewTest, CursorIsTheHandOverLooseLettersOnly) {
   EXPECT_EQ(View.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(BoardViewTest, BoardCursorIsMarkedInsideItsCell) {
+  View.SetCursorCell(TBoardPosition{2, 0});
+  const QImage image = Paint();
+  const auto marked = [&](QRect cell) {
+    int ink = 0;
+    for (int x = cell.left() + 2; x < cell.right() - 2; ++x) {
+      if (image.pixelColor(x, cell.top() + 2) == Role(QPalette::Text))
+        ++ink;
+    }
+    return ink;
+  };
+  EXPECT_GT(marked(View.CellRect(2, 0)), 3);
+  EXPECT_EQ(marked(View.CellRect(3, 0)), 0);
+  // The frame stays as it is.
+  EXPECT_EQ(image.pixelColor(54, 10), QColor(Qt::black));
+  // Off the board there is no cell to put it on.
+  View.SetCursorCell(TBoardPosition{15, 0});
+  EXPECT_FALSE(View.CursorCell().has_value());
+}
+
+TEST_F(BoardViewTest, MovingTheBoardCursorRepaintsItsOldAndNewCellOnly) {
+  View.show();
+  QApplication::processEvents();
+  View.SetCursorCell(TBoardPosition{1, 1});
+  QApplication::processEvents();
+  EXPECT_EQ(View.LastPaintedCellsCount(), 1);
+  View.SetCursorCell(TBoardPosition{4, 6});
+  QApplication::processEvents();
+  EXPECT_EQ(View.LastPaintedCellsCount(), 2);
+}
+
 TEST(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
   TRecordingPresenter presenter;
   TCorvellineForm form;

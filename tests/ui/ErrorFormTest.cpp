@@ -8,6 +8,8 @@
 #include <QTest>
 #include <fstream>
 
+#include <cstdio>
+#include <exception>
 #include <sstream>
 #include "QtPrinters.h"
 
@@ -252,4 +254,18 @@ TEST(ErrorFormLifeTest, GoneDialogLeavesThePlainBoxBehind) {
   { TErrorForm form; }
   EXPECT_EQ(ErrorForm, nullptr);
   EXPECT_EQ(Err.GetPresenter(), nullptr);
+}
+
+TEST(ErrorFormDeathTest, AbortIsReportedInTheDialogBeforeTheProgramEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TErrorForm form;
+        form.SetModalRunner([](TErrorForm& shown) {
+          std::fputs(shown.MemoText().c_str(), stderr);
+          return 1;  // whatever the player answers, the program ends
+        });
+        std::terminate();
+      },
+      testing::ExitedWithCode(1), "Abort intercepted.\r\nProgram must be terminated.");
 }
