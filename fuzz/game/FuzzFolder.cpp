@@ -2,22 +2,34 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/Program.h"
 
+namespace {
+
+// Never destroyed, so the clean-up at exit can still read it.
+const std::string* MakeFuzzFolder() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "corvelline-fuzz-XXXXXX").string();
+  const auto* root = new std::string(::mkdtemp(pattern.data()));
+  std::filesystem::create_directories(*root + "/CorvellineDictionaries");
+  std::filesystem::create_directories(*root + "/CorvellineGames");
+  SetProgramFileName(*root + "/Corvelline");
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(FuzzFolder(), ignored);
+  });
+  return root;
+}
+
+}  // namespace
+
 const std::string& FuzzFolder() {
-  static const std::string folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvelline-fuzz-XXXXXX").string();
-    std::string root = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(root + "/CorvellineDictionaries");
-    std::filesystem::create_directories(root + "/CorvellineGames");
-    SetProgramFileName(root + "/Corvelline");
-    return root;
-  }();
-  return folder;
+  static const std::string* const folder = MakeFuzzFolder();
+  return *folder;
 }
 
 void WriteFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size) {

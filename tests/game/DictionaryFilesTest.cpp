@@ -68,6 +68,15 @@ TEST_F(TDictionaryFilesTest, AWeightAboveTheLimitIsReportedAndLeftAtZero) {
   EXPECT_EQ(Loaded().LetterScores[1], 3);  // keys match without regard to case
 }
 
+TEST_F(TDictionaryFilesTest, ATooLongWordsListNameIsReportedAndTheOwnNameUsed) {
+  WriteDictionary("Mine.cvd", Lines({"[Main]", "WordsListName=" + std::string(256, 'w')}));
+  WriteDictionary("Mine.txt", Lines({"CAT"}));
+  Dictionary.LoadDictionary("Mine.cvd");
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Invalid length."});
+  EXPECT_EQ(Dictionary.WordsListName, "Mine");
+  EXPECT_EQ(Loaded().WordsList.Count(), 1);
+}
+
 TEST_F(TDictionaryFilesTest, EveryLineOfTheWordsListIsAnEntryAsItStands) {
   WriteDictionary("Mine.cvd", "");
   WriteDictionary("Mine.txt", "cat\r\n\r\nDog \nEEL");

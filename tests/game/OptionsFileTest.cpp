@@ -69,3 +69,11 @@ TEST_F(TOptionsFileTest, EmptyValuesCountAsAbsent) {
   EXPECT_EQ(Files.Dictionary.DictionaryName, "English.cvd");
   EXPECT_EQ(Files.GameFileName, PathOf("CorvellineGames/*.cvg"));
 }
+
+TEST_F(TOptionsFileTest, AnOutOfRangeSizeIsReportedAndTheDefaultStays) {
+  WriteFile("Corvelline.ini", Lines({"[CorvellineGame]", "ColumnsCount=9", "RowsCount=30"}));
+  ASSERT_TRUE(Files.OptionsStore.Load());
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Invalid limits."});
+  EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Columns], "15");
+  EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Rows], "30");
+}
