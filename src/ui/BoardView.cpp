@@ -9,7 +9,6 @@
 TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   // Only the grid is drawn; the strip beside it shows whatever lies behind the view.
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
   setAutoFillBackground(false);
 }
 
@@ -26,7 +25,7 @@ void TBoardView::PaintCell(int column, int row) {
 }
 
 void TBoardView::SetCursorCell(std::optional<TBoardPosition> cell) {
-  if (cell && !Cells.CellAt(CellRect(cell->Column, cell->Row).topLeft()))
+  if (cell && !Cells.Contains(*cell))
     cell.reset();
   if (cell == Cursor)
     return;
@@ -47,10 +46,10 @@ void TBoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // Cell by cell, for just the parts asked for: separate changed cells stay separate.
   for (const QRect& area : event->region()) {
-    TBoardPosition first;
-    TBoardPosition last;
-    if (!Cells.CellsIn(area, first, last))
+    const auto cells = Cells.CellsIn(area);
+    if (!cells)
       continue;
+    const auto& [first, last] = *cells;
     for (int row = first.Row; row <= last.Row; ++row) {
       for (int column = first.Column; column <= last.Column; ++column) {
         DrawCell(painter, column, row);

@@ -11,18 +11,22 @@ std::optional<TBoardPosition> TCellGeometry::CellAt(QPoint point) const {
     return std::nullopt;
   const int column = point.x() / CellWidth;
   const int row = point.y() / CellHeight;
-  if (column >= ColumnsCount || row >= RowsCount)
+  if (!Contains({column, row}))
     return std::nullopt;
   return TBoardPosition{column, row};
 }
 
-bool TCellGeometry::CellsIn(const QRect& area, TBoardPosition& first, TBoardPosition& last) const {
+std::optional<std::pair<TBoardPosition, TBoardPosition>> TCellGeometry::CellsIn(
+    const QRect& area) const {
   if (CellWidth <= 0 || CellHeight <= 0 || area.isEmpty())
-    return false;
-  first = {std::max(0, area.left() / CellWidth), std::max(0, area.top() / CellHeight)};
-  last = {std::min(ColumnsCount - 1, area.right() / CellWidth),
-          std::min(RowsCount - 1, area.bottom() / CellHeight)};
-  return first.Column <= last.Column && first.Row <= last.Row;
+    return std::nullopt;
+  const TBoardPosition first{std::max(0, area.left() / CellWidth),
+                             std::max(0, area.top() / CellHeight)};
+  const TBoardPosition last{std::min(ColumnsCount - 1, area.right() / CellWidth),
+                            std::min(RowsCount - 1, area.bottom() / CellHeight)};
+  if (first.Column > last.Column || first.Row > last.Row)
+    return std::nullopt;
+  return std::pair{first, last};
 }
 
 TCellGeometry ComputeCellSize(QSize viewSize, int columnsCount, int rowsCount) {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <utility>
 
 #include "engine/Board.h"
 
@@ -21,8 +22,11 @@ struct TCellGeometry {
   // The cell under a point of the view. The strip right of and below the grid lies on no
   // cell, and neither does anything left of or above it.
   std::optional<TBoardPosition> CellAt(QPoint point) const;
-  // The cells a rectangle of the view touches, as the range [first, last] of each.
-  bool CellsIn(const QRect& area, TBoardPosition& first, TBoardPosition& last) const;
+  bool Contains(TBoardPosition cell) const {
+    return cell.Column >= 0 && cell.Row >= 0 && cell.Column < ColumnsCount && cell.Row < RowsCount;
+  }
+  // The cells a rectangle of the view touches: the first and the last, by column and row.
+  std::optional<std::pair<TBoardPosition, TBoardPosition>> CellsIn(const QRect& area) const;
 };
 
 // Cells fill the view from its top-left corner; whatever does not divide evenly is left over

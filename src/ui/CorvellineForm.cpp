@@ -22,7 +22,7 @@ constexpr Qt::WindowFlags MainWindowFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-void SetHintTiming() {
+void SetUpApplication() {
   TApplication* application = Application();
   if (application == nullptr)
     return;
@@ -41,7 +41,7 @@ void SelectItem(QComboBox* comboBox, int value) {
 TCorvellineForm::TCorvellineForm()
     : QMainWindow(nullptr, MainWindowFlags), Files(Game, *this, this) {
   // The controls take the hint timing as they are made, so it comes first.
-  SetHintTiming();
+  SetUpApplication();
   setObjectName("CorvellineForm");
   setWindowTitle("Corvelline");
   setFont(TahomaFont(DesignFontHeight));
