@@ -1,0 +1,193 @@
+#include "ui/InstallForm.h"
+
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QUrl>
+
+#include "foundation/Error.h"
+#include "foundation/File.h"
+#include "foundation/Path.h"
+#include "foundation/Program.h"
+#include "shell/Launch.h"
+#include "ui/Application.h"
+#include "ui/InstallerMode.h"
+
+namespace {
+
+// The maker's addresses come from the build settings.
+constexpr const char* ContactMailAddress = CORVELLINE_CONTACT_MAIL_ADDRESS;
+constexpr const char* ContactMailAddress2 = CORVELLINE_CONTACT_MAIL_ADDRESS2;
+constexpr const char* WebSiteAddress = CORVELLINE_WEB_SITE_ADDRESS;
+constexpr const char* WebSiteAddress2 = CORVELLINE_WEB_SITE_ADDRESS2;
+
+// The placeholders are for the player to write over in the mail program.
+constexpr const char* CommentBody = "Hello!\n\n<Message>\n\nRegards,\n<User name>";
+
+QString ToQString(const std::string& text) {
+  return QString::fromLocal8Bit(text);
+}
+
+QString ToQPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+constexpr QSize HelpWindowSize{560, 480};
+
+}  // namespace
+
+TInstallForm::TInstallForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(DesignClientSize);
+  CreateControls();
+  ConnectHandlers();
+  CentreOnScreen();
+  InstallToEdit->setText(ToQPath(GetProgramFilesPath()));
+  GuardDrop(ERR_SITE, [&] { LoadReadme(); });
+}
+
+TInstallForm::~TInstallForm() = default;
+
+void TInstallForm::ConnectHandlers() {
+  connect(InstallButton, &QPushButton::clicked, this, &TInstallForm::InstallButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TInstallForm::CancelButtonClick);
+  connect(BrowseButton, &QPushButton::clicked, this, &TInstallForm::BrowseButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TInstallForm::HelpButtonClick);
+  connect(LicenseTermsButton, &QPushButton::clicked, this, &TInstallForm::LicenseTermsButtonClick);
+  connect(SendEmailButton, &QPushButton::clicked, this, &TInstallForm::SendEmailButtonClick);
+  connect(SendEmail2Button, &QPushButton::clicked, this, &TInstallForm::SendEmail2ButtonClick);
+  connect(VisitMySiteButton, &QPushButton::clicked, this, &TInstallForm::VisitMySiteButtonClick);
+  connect(VisitMySite2Button, &QPushButton::clicked, this, &TInstallForm::VisitMySite2ButtonClick);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &TInstallForm::CancelButtonClick);
+}
+
+void TInstallForm::LoadReadme() {
+  QFile file(ToQPath(PathWithDelimiter(GetProgramPath()) + "Readme.txt"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return;
+  ReadmeMemo->setPlainText(QString::fromLocal8Bit(file.readAll()));
+}
+
+void TInstallForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ReadmeMemo->setFocus();
+}
+
+void TInstallForm::Setup(const std::string& programTitle, const std::string& versionText,
+                         int licenseTermsHelpContext, int helpContext) {
+  ProgramTitle = programTitle;
+  VersionLabel->setText(ToQString(versionText));
+  HelpContext = helpContext;
+  LicenseTermsHelpContext = licenseTermsHelpContext;
+  HelpFileName = PathWithDelimiter(GetProgramPath()) + "Help.hlp";
+  if (TApplication* application = Application())
+    application->SetHelpFile(HelpFileName);
+  if (IsInstallerFile())
+    ShowInstallTexts();
+  if (IsUninstallStart())
+    ShowUninstallTexts();
+}
+
+void TInstallForm::ShowInstallTexts() {
+  setWindowTitle(ToQString("Install " + ProgramTitle));
+  MainPanel->setText(ToQString("Welcome to " + ProgramTitle));
+  InstallToLabel->setText(
+      ToQString("The program's installation directory will be put in directory:"));
+  InstallToLabel->adjustSize();
+  InstallButton->setText(ToQString("&Install"));
+}
+
+void TInstallForm::ShowUninstallTexts() {
+  setWindowTitle(ToQString("Uninstall " + ProgramTitle));
+  MainPanel->setText(ToQString("Bye from " + ProgramTitle));
+  InstallToLabel->setText(ToQString("The following directory will be deleted:"));
+  InstallToLabel->adjustSize();
+  InstallButton->setText(ToQString("Un&install"));
+  InstallToEdit->setText(ToQPath(GetProgramPath()));
+  BrowseButton->setEnabled(false);
+}
+
+std::string TInstallForm::InstallToText() const {
+  return QFile::encodeName(InstallToEdit->text()).toStdString();
+}
+
+void TInstallForm::InstallButtonClick() {
+  InstallButton->setEnabled(false);
+  Execute();
+  // Whatever came of it, the window has done its one job; closing it ends the program.
+  close();
+}
+
+void TInstallForm::CancelButtonClick() {
+  close();
+}
+
+void TInstallForm::BrowseButtonClick() {
+  std::string folder;
+  if (BrowseForDirectory(folder, "", ""))
+    InstallToEdit->setText(ToQPath(PathWithDelimiter(folder)));
+}
+
+void TInstallForm::HelpButtonClick() {
+  ShowHelp(HelpContext);
+}
+
+void TInstallForm::LicenseTermsButtonClick() {
+  ShowHelp(LicenseTermsHelpContext);
+}
+
+// The help file is a plain HTML document; its topics are anchors named by their numbers.
+void TInstallForm::ShowHelp(int helpContext) {
+  if (Help == nullptr) {
+    Help = new QTextBrowser(this);
+    Help->setWindowFlags(Qt::Window);
+    Help->resize(HelpWindowSize);
+    Help->setOpenExternalLinks(true);
+  }
+  const TApplication* application = Application();
+  QUrl topic =
+      QUrl::fromLocalFile(ToQPath(application != nullptr ? application->HelpFile() : HelpFileName));
+  topic.setFragment(QString::number(helpContext));
+  Help->setSource(topic, QTextDocument::HtmlResource);
+  Help->setWindowTitle(Help->documentTitle().isEmpty() ? windowTitle() : Help->documentTitle());
+  Help->show();
+  Help->raise();
+}
+
+QTextBrowser* TInstallForm::HelpWindow() const {
+  return Help.data();
+}
+
+void TInstallForm::SendComment(const std::string& mailAddress) {
+  if (IsWindows2000OrLater()) {
+    SendMailWithDialog(mailAddress, "General comment on " + ProgramTitle, CommentBody);
+  } else {
+    SendMailTo(ContactMailAddress);
+  }
+}
+
+void TInstallForm::SendEmailButtonClick() {
+  SendComment(ContactMailAddress);
+}
+
+void TInstallForm::SendEmail2ButtonClick() {
+  SendComment(ContactMailAddress2);
+}
+
+// No guard of their own: a page that cannot be opened goes on to the application's last stop.
+void TInstallForm::VisitMySiteButtonClick() {
+  RunFile(WebSiteAddress, "", "", false, true);
+}
+
+void TInstallForm::VisitMySite2ButtonClick() {
+  RunFile(WebSiteAddress2, "", "", false, true);
+}

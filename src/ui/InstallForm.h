@@ -1,0 +1,87 @@
+// The install window: the program's own installer and uninstaller. Started under the
+// installer's name it copies its distribution folder into a folder the player chooses, makes
+// the desktop and menu entries, records the uninstall command and starts the installed game;
+// started with the uninstall argument it deletes all of that again.
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextBrowser;
+
+class TInstallForm final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize DesignClientSize{400, 450};
+
+  explicit TInstallForm(QWidget* owner = nullptr);
+  ~TInstallForm() override;
+
+  // Once, right after the windows exist: the title, the version text and the help topics, and
+  // the texts of the mode the program was started in.
+  void Setup(const std::string& programTitle, const std::string& versionText,
+             int licenseTermsHelpContext, int helpContext);
+
+  void Execute();
+  void Install();
+  void Uninstall();
+
+  void InstallButtonClick();
+  void CancelButtonClick();
+  void BrowseButtonClick();
+  void HelpButtonClick();
+  void LicenseTermsButtonClick();
+  void SendEmailButtonClick();
+  void SendEmail2ButtonClick();
+  void VisitMySiteButtonClick();
+  void VisitMySite2ButtonClick();
+
+  // The help window the help buttons opened, or nullptr before the first one.
+  QTextBrowser* HelpWindow() const;
+
+  std::string ProgramTitle;
+  int HelpContext = 0;
+  int LicenseTermsHelpContext = 0;
+
+  QLabel* MainPanel = nullptr;
+  QLabel* VersionLabel = nullptr;
+  QLabel* InstructionsLabel = nullptr;
+  QPlainTextEdit* ReadmeMemo = nullptr;
+  QPushButton* SendEmailButton = nullptr;
+  QPushButton* SendEmail2Button = nullptr;
+  QPushButton* VisitMySiteButton = nullptr;
+  QPushButton* VisitMySite2Button = nullptr;
+  QLabel* InstallToLabel = nullptr;
+  QLineEdit* InstallToEdit = nullptr;
+  QPushButton* BrowseButton = nullptr;
+  QPushButton* InstallButton = nullptr;
+  QPushButton* CancelButton = nullptr;
+  QPushButton* HelpButton = nullptr;
+  QPushButton* LicenseTermsButton = nullptr;
+
+ protected:
+  void showEvent(class QShowEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateButtons();
+  void ConnectHandlers();
+  void CentreOnScreen();
+  void LoadReadme();
+  void ShowInstallTexts();
+  void ShowUninstallTexts();
+  void ShowHelp(int helpContext);
+  void SendComment(const std::string& mailAddress);
+
+  std::string InstallToText() const;
+
+  std::string HelpFileName;
+  QPointer<QTextBrowser> Help;
+};

@@ -1,0 +1,135 @@
+// What the install window's one button does: install the distribution folder, or delete the
+// installation the program runs from.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <array>
+
+#include "foundation/Dialogs.h"
+#include "foundation/Error.h"
+#include "foundation/File.h"
+#include "foundation/Path.h"
+#include "foundation/Program.h"
+#include "shell/Launch.h"
+#include "shell/LinkFile.h"
+#include "shell/UninstallRegistry.h"
+#include "ui/InstallForm.h"
+#include "ui/InstallerMode.h"
+
+namespace {
+
+// The distribution's own documents, each with an entry in the program's menu folder.
+constexpr std::array<const char*, 4> MenuDocuments = {"Help.hlp", "Readme.txt",
+                                                      "Send me an email.url", "Visit my site.url"};
+
+std::string Join(const std::string& folder, const std::string& name) {
+  return PathWithDelimiter(folder) + name;
+}
+
+std::string WithoutFinalDelimiter(std::string path) {
+  if (!path.empty() && path.back() == PathDelimiter())
+    path.pop_back();
+  return path;
+}
+
+// The name of the folder that holds file: the distribution folder's name for the installer,
+// the installation folder's for the installed program.
+std::string HoldingFolderName(const std::string& file) {
+  return GetPathName(WithoutFinalDelimiter(GetParentPath(file)));
+}
+
+std::string WithExtension(const std::string& name, const std::string& extension) {
+  const auto dot = name.rfind('.');
+  return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + extension;
+}
+
+std::string InstalledExecutable(const std::string& folder, const std::string& programTitle) {
+  return Join(folder, programTitle + ExecutableExtension);
+}
+
+void MakeMenuEntries(const std::string& menuFolder, const std::string& installFolder,
+                     const std::string& executable, const std::string& programTitle) {
+  const std::string extension = GetLinkExtension(executable);
+  MakeLink(executable, Join(menuFolder, programTitle + extension), true, true, "");
+  MakeLinkWithArguments(executable, Join(menuFolder, "Uninstall" + extension), UninstallArgument,
+                        true);
+  for (const char* document : MenuDocuments) {
+    const std::string target = Join(installFolder, document);
+    MakeLink(target, Join(menuFolder, WithExtension(document, GetLinkExtension(target))), true,
+             true, "");
+  }
+}
+
+// The installer holds the program's single-instance lock, and the game it starts takes the
+// same one at once: give it up first, or the game would find itself already running.
+void StartInstalledProgram(const std::string& executable) {
+  ReleaseProgramInstance();
+  RunFile(executable, "", "", false, true);
+}
+
+}  // namespace
+
+void TInstallForm::Execute() {
+  if (InstallToText().empty()) {
+    ShowWarningBox("(Un)Installation directory is empty.");
+    return;
+  }
+  if (IsUninstallStart()) {
+    Uninstall();
+  } else {
+    Install();
+  }
+}
+
+void TInstallForm::Install() {
+  GuardReport(
+      ERR_SITE,
+      "Failed to install program. Check to see if you have rights to write in the "
+      "installation directory.",
+      [&] {
+        const std::string source = GetProgramPath();
+        const std::string distributionName = HoldingFolderName(source);
+        const std::string parent = InstallToText();
+        if (parent.empty())
+          RAISE_ERR("Installation directory is empty.");
+        // Without a name the folder to install into would be the chosen folder itself, and
+        // the copy would take everything beside the installer with it.
+        if (distributionName.empty())
+          RAISE_ERR("The distribution directory has no name.", source);
+        const std::string folder = Join(parent, distributionName);
+        if (!ShowQueryBox("Install the program in directory \"" + folder + "\"?"))
+          return;
+        CopyDirectory(source, folder);
+        const std::string executable = InstalledExecutable(folder, ProgramTitle);
+        const std::string uninstallCommand = executable + " " + UninstallArgument;
+        MyRenameFile(Join(folder, std::string(InstallerFileName) + ExecutableExtension), executable,
+                     true);
+        MakeLink(executable, Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)),
+                 true, true, "");
+        const std::string menuFolder = Join(GetProgramLinksPath(), distributionName);
+        ::mkdir(menuFolder.c_str(), 0755);
+        MakeMenuEntries(menuFolder, folder, executable, ProgramTitle);
+        GuardReport(ERR_SITE, "Failed to prepare uninstaller.",
+                    [&] { SetUninstallRegistry(ProgramTitle, ProgramTitle, uninstallCommand); });
+        StartInstalledProgram(executable);
+      });
+}
+
+void TInstallForm::Uninstall() {
+  GuardReport(ERR_SITE, "Failed to uninstall program.", [&] {
+    const std::string folder = InstallToText();
+    if (folder.empty())
+      RAISE_ERR("Uninstallation directory is empty.");
+    // Asked before the deletion: a program file that is gone reads differently.
+    const std::string executable = GetProgramFileName();
+    if (!ShowQueryBox("Delete directory \"" + folder + "\" (and all contained files)?"))
+      return;
+    DeleteDirectoryNoErrors(folder);
+    // A desktop entry the player removed already is no error.
+    ::unlink(Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)).c_str());
+    DeleteDirectoryNoErrors(Join(GetProgramLinksPath(), HoldingFolderName(executable)));
+    DeleteUninstallerRegistry(ProgramTitle);
+    ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");
+  });
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "foundation/File.h"
+#include "foundation/Program.h"
+#include "ui/InstallFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* FailedToInstall =
+    "Failed to install program. Check to see if you have rights to write in the installation "
+    "directory.";
+constexpr const char* UninstallKey =
+    "[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Corvelline]";
+
+std::set<std::string> WithProgramFile(std::set<std::string> files) {
+  files.erase("Install");
+  files.insert("Corvelline");
+  return files;
+}
+
+TEST_F(InstallTest, InstallsTheDistributionWithEntriesAndStartsTheProgram) {
+  const std::set<std::string> shipped = FilesBelow(Distribution);
+  ASSERT_TRUE(shipped.count("Help.hlp") && shipped.count("Readme.txt") &&
+              shipped.count("Send me an email.url") && shipped.count("Visit my site.url"));
+  ASSERT_TRUE(shipped.count("CorvellineDictionaries/English.cvd"));
+
+  InstallInto(Parent);
+
+  EXPECT_EQ(Dialogs.Texts(),
+            std::vector<std::string>{"Install the program in directory \"" + Installed + "\"?"});
+  EXPECT_TRUE(Presenter.Reports.empty()) << Presenter.Reports.front().ContextText;
+  EXPECT_EQ(FilesBelow(Installed), WithProgramFile(shipped));
+  const auto started = WaitForStart();
+  ASSERT_TRUE(started) << "the installed program was not started";
+  EXPECT_NE(started->find("lock=free"), std::string::npos) << *started;
+  EXPECT_NE(started->find("arguments=\n"), std::string::npos) << *started;
+
+  ASSERT_TRUE(PathExists(DesktopEntry()));
+  EXPECT_EQ(ValidateDesktopEntry(DesktopEntry()), "");
+  EXPECT_NE(ReadTextFile(DesktopEntry()).find(Installed + "/Corvelline"), std::string::npos);
+  const std::set<std::string> menu = {
+      "Corvelline.desktop", "Uninstall.desktop",        "Help.desktop",
+      "Readme.desktop",     "Send me an email.desktop", "Visit my site.desktop"};
+  EXPECT_EQ(FilesBelow(MenuFolder()), menu);
+  for (const std::string& entry : menu)
+    EXPECT_EQ(ValidateDesktopEntry(MenuFolder() + "/" + entry), "") << entry;
+  EXPECT_NE(ReadTextFile(MenuFolder() + "/Uninstall.desktop").find("/Uninstall"),
+            std::string::npos);
+
+  const std::string registry = RegistryText();
+  EXPECT_NE(registry.find(UninstallKey), std::string::npos) << registry;
+  EXPECT_NE(registry.find("DisplayName=Corvelline\n"), std::string::npos) << registry;
+  EXPECT_NE(registry.find("UninstallString=" + Installed + "/Corvelline /Uninstall\n"),
+            std::string::npos)
+      << registry;
+  EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(InstallTest, ReinstallKeepsThePlayersFilesAndReplacesTheShippedOnes) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  const std::string dictionary = "/CorvellineDictionaries/English.txt";
+  WriteTextFile(Installed + "/Corvelline.ini", "[Options]\nColumnsCount=12\n");
+  fs::create_directories(Installed + "/CorvellineGames");
+  WriteTextFile(Installed + "/CorvellineGames/Evening.cvg", "[Game]\nScore=42\n");
+  WriteTextFile(Installed + dictionary, "AARDVARK\nZYZZYVA\n");
+
+  InstallInto(Parent);
+
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_TRUE(WaitForStart());
+  EXPECT_EQ(ReadTextFile(Installed + "/Corvelline.ini"), "[Options]\nColumnsCount=12\n");
+  EXPECT_EQ(ReadTextFile(Installed + "/CorvellineGames/Evening.cvg"), "[Game]\nScore=42\n");
+  EXPECT_EQ(ReadTextFile(Installed + dictionary), ReadTextFile(Distribution + dictionary));
+  EXPECT_FALSE(PathExists(Installed + "/Install"));
+}
+
+TEST_F(InstallTest, InstallingOverTheDistributionItselfLeavesItsFilesWhole) {
+  const std::string readme = ReadTextFile(Distribution + "/Readme.txt");
+  InstallInto(Home.Path("dist"));
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_TRUE(WaitForStart());
+  EXPECT_EQ(ReadTextFile(Distribution + "/Readme.txt"), readme);
+  EXPECT_TRUE(PathExists(Distribution + "/Corvelline"));
+}
+
+TEST_F(InstallTest, DecliningChangesNothing) {
+  StartAs(Distribution + "/Install");
+  Dialogs.BoxAnswers.push_back(IDCANCEL);
+  Form->InstallButton->click();
+  EXPECT_FALSE(PathExists(Installed));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_FALSE(PathExists(DesktopEntry()));
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(InstallTest, AMissingInstallerEndsTheInstallAfterTheCopy) {
+  fs::remove(Distribution + "/Install");
+  InstallInto(Parent);
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("Failed to rename."), std::string::npos);
+  EXPECT_TRUE(PathExists(Installed + "/Readme.txt"));
+  EXPECT_FALSE(PathExists(DesktopEntry()));
+}
+
+// Beside the root there is nothing to name the installation folder after; taking the chosen
+// folder itself would copy the whole file system into it.
+TEST_F(InstallTest, AnInstallerInTheRootFolderInstallsNothing) {
+  StartAs("/Install");
+  Form->InstallToEdit->setText(QString::fromStdString(Parent + "/"));
+  Form->InstallButton->click();
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("The distribution directory has no name."),
+            std::string::npos);
+  EXPECT_TRUE(Dialogs.Boxes.empty());
+  EXPECT_TRUE(FilesBelow(Parent).empty());
+}
+
+TEST_F(InstallTest, UninstallRemovesTheInstallationItsEntriesAndItsRecord) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  WriteTextFile(Installed + "/Corvelline.ini", "[Options]\n");
+  Dialogs.Boxes.clear();
+
+  UninstallInstalled();
+
+  EXPECT_EQ(Form->InstallToEdit->text().toStdString(), Installed + "/");
+  EXPECT_EQ(Dialogs.Texts(),
+            (std::vector<std::string>{
+                "Delete directory \"" + Installed + "/\" (and all contained files)?",
+                "Uninstallation successful. Some files that were in use were not deleted."}));
+  EXPECT_TRUE(Presenter.Reports.empty());
+  // Nothing here keeps a running program's file from being deleted.
+  EXPECT_FALSE(PathExists(Installed));
+  EXPECT_FALSE(PathExists(DesktopEntry()));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_EQ(RegistryText().find(UninstallKey), std::string::npos);
+  EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(InstallTest, UninstallWithoutTheMenuFolderFailsAndKeepsTheRecord) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  fs::remove_all(MenuFolder());
+
+  UninstallInstalled();
+
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to uninstall program."});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("Can not find directory."), std::string::npos);
+  EXPECT_FALSE(PathExists(Installed));
+  EXPECT_FALSE(PathExists(DesktopEntry()));
+  EXPECT_NE(RegistryText().find(UninstallKey), std::string::npos);
+}
+
+TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  StartAs(Installed + "/Corvelline", "/Uninstall");
+  Dialogs.BoxAnswers.push_back(IDCANCEL);
+  Form->InstallButton->click();
+  EXPECT_TRUE(PathExists(Installed + "/Corvelline"));
+  EXPECT_TRUE(PathExists(MenuFolder()));
+  EXPECT_NE(RegistryText().find(UninstallKey), std::string::npos);
+}
+
+}  // namespace
