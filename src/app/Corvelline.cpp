@@ -4,6 +4,7 @@
 #include "foundation/Error.h"
 #include "foundation/Program.h"
 #include "ui/Fonts.h"
+#include "ui/InstallerMode.h"
 
 namespace {
 
@@ -18,22 +19,36 @@ void StartApplication(TRun& run, int& argc, char** argv) {
 
 TRun::~TRun() {
   ErrorDialog.reset();
+  InstallWindow.reset();
   MainWindow.reset();
   Dialogs.reset();
   Application.reset();
 }
 
-// Only the game has a window so far; the installer's comes with the installer.
 void CreateWindows(TRun& run) {
-  run.MainWindow = std::make_unique<TCorvellineForm>();
-  run.ErrorDialog = std::make_unique<TErrorForm>(run.MainWindow.get());
+  QWidget* mainWindow = nullptr;
+  if (IsInstallerMode()) {
+    run.InstallWindow = std::make_unique<TInstallForm>();
+    mainWindow = run.InstallWindow.get();
+  } else {
+    run.MainWindow = std::make_unique<TCorvellineForm>();
+    mainWindow = run.MainWindow.get();
+  }
+  run.ErrorDialog = std::make_unique<TErrorForm>(mainWindow);
 }
 
 void RunWindows(TRun& run) {
   CreateWindows(run);
-  run.MainWindow->BeforeRun();
-  run.MainWindow->show();
-  ScheduleScreenshot(run.MainWindow.get());
+  QWidget* mainWindow = nullptr;
+  if (run.InstallWindow) {
+    run.InstallWindow->Setup("Corvelline", "Version 2.3, released at 27.02.2003", 300, 200);
+    mainWindow = run.InstallWindow.get();
+  } else {
+    run.MainWindow->BeforeRun();
+    mainWindow = run.MainWindow.get();
+  }
+  mainWindow->show();
+  ScheduleScreenshot(mainWindow);
   run.Application->exec();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Application.h"
 #include "ui/CorvellineForm.h"
 #include "ui/ErrorForm.h"
+#include "ui/InstallForm.h"
 #include "ui/QtDialogs.h"
 
 // Everything that lives from the start of the application to its end; torn down in reverse,
@@ -16,6 +17,8 @@ struct TRun {
   std::optional<TApplication> Application;
   std::unique_ptr<TQtDialogs> Dialogs;
   std::unique_ptr<TCorvellineForm> MainWindow;
+  // Takes the game window's place when the program is its own installer or uninstaller.
+  std::unique_ptr<TInstallForm> InstallWindow;
   std::unique_ptr<TErrorForm> ErrorDialog;
 
   TRun() = default;
@@ -24,7 +27,8 @@ struct TRun {
   ~TRun();
 };
 
-// The main window, then the error dialog, created last.
+// The main window (the game's, or the install window in installer mode), then the error
+// dialog, created last.
 void CreateWindows(TRun& run);
 // What runs once the application exists: the windows, their preparation and the message loop.
 void RunWindows(TRun& run);

@@ -30,7 +30,8 @@ std::string StandInScript(const std::string& log, const std::string& lockFile) {
          log + ".part' && mv '" + log + ".part' '" + log + "'\n";
 }
 
-constexpr auto StartWait = std::chrono::seconds(30);
+// Generous, for a sanitizer build on a busy machine.
+constexpr auto StartWait = std::chrono::seconds(60);
 
 }  // namespace
 
@@ -84,13 +85,19 @@ void InstallTest::UninstallInstalled() {
   Form->InstallButton->click();
 }
 
-std::optional<std::string> InstallTest::WaitForStart() {
+bool WaitUntil(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + StartWait;
-  while (!PathExists(StartLog)) {
+  while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline)
-      return std::nullopt;
+      return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  return true;
+}
+
+std::optional<std::string> InstallTest::WaitForStart() {
+  if (!WaitUntil([&] { return PathExists(StartLog); }))
+    return std::nullopt;
   std::string log = ReadTextFile(StartLog);
   fs::remove(StartLog);
   return log;

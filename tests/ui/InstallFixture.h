@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,6 +51,8 @@ class InstallTest : public ::testing::Test {
   std::string StartLog;
 };
 
+// Polls condition until it holds or a generous time has passed; true when it held.
+bool WaitUntil(const std::function<bool()>& condition);
 // Every file below folder, as paths relative to it.
 std::set<std::string> FilesBelow(const std::string& folder);
 // desktop-file-validate's complaints about an entry; empty when it is valid.

@@ -170,3 +170,21 @@ TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
 }
 
 }  // namespace
+
+// The real game, started by the installer that still holds the instance lock: it must come up
+// (its screenshot hook proves the window showed) instead of taking itself for a second copy.
+TEST_F(InstallTest, TheInstalledGameComesUpWhileTheInstallerStillRuns) {
+  fs::copy_file(CORVELLINE_DIST_DIR "/Install", Distribution + "/Install",
+                fs::copy_options::overwrite_existing);
+  const std::string screenshot = Home.Path("game.png");
+  Home.SetVariable("CORVELLINE_SCREENSHOT", screenshot);
+
+  InstallInto(Parent);
+
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports.front().ContextText;
+  EXPECT_TRUE(WaitUntil([&] { return PathExists(screenshot); })) << "the game did not come up";
+  // It closes itself after the screenshot; the lock comes free once it has ended.
+  ReleaseProgramInstance();
+  EXPECT_TRUE(WaitUntil([] { return !IsProgramInstanceRunning("Corvelline"); }));
+  EXPECT_TRUE(PathExists(Installed + "/Corvelline.ini"));
+}
