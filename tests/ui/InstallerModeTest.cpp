@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cctype>
+#include <ostream>
 
+#include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "support/TempHome.h"
 #include "ui/InstallForm.h"
@@ -41,6 +44,22 @@ TEST_P(InstallerModeTest, DecidesTheModeAndTheWindowsTexts) {
   EXPECT_EQ(form.windowTitle().toStdString(), row.Caption);
 }
 
+// "Install", "Corvelline_uninstall": the program's name and its argument, readable in the list.
+std::string CaseName(const ::testing::TestParamInfo<TModeCase>& info) {
+  std::string name = GetPathName(info.param.ProgramFile);
+  if (info.param.Argument != nullptr)
+    name += std::string("_") + info.param.Argument;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      c = '_';
+  }
+  return std::to_string(info.index) + "_" + name;
+}
+
+void PrintTo(const TModeCase& row, std::ostream* out) {
+  *out << row.ProgramFile << " " << (row.Argument != nullptr ? row.Argument : "(no argument)");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Names, InstallerModeTest,
     ::testing::Values(
@@ -57,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         TModeCase{"/opt/Corvelline/Install", "/Uninstall", true, "Uninstall Corvelline"},
         TModeCase{"/opt/Corvelline/Corvelline", "/Uninstal", false, ""},
         TModeCase{"/opt/Corvelline/Corvelline", "Uninstall", false, ""},
-        TModeCase{"/opt/Corvelline/Corvelline", "", false, ""}));
+        TModeCase{"/opt/Corvelline/Corvelline", "", false, ""}),
+    CaseName);
 
 // The rest of the texts follow the caption: checked once per mode.
 class InstallTextsTest : public ::testing::Test {
