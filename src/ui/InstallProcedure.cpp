@@ -121,14 +121,19 @@ void TInstallForm::Uninstall() {
     const std::string folder = InstallToText();
     if (folder.empty())
       RAISE_ERR("Uninstallation directory is empty.");
-    // Asked before the deletion: a program file that is gone reads differently.
+    // Taken before the deletion: a program file that is gone reads differently.
     const std::string executable = GetProgramFileName();
+    const std::string menuFolderName = HoldingFolderName(executable);
+    // A program in the root folder would offer the whole file system, and its menu folder
+    // would be the applications folder itself.
+    if (menuFolderName.empty())
+      RAISE_ERR("The installation directory has no name.", folder);
     if (!ShowQueryBox("Delete directory \"" + folder + "\" (and all contained files)?"))
       return;
     DeleteDirectoryNoErrors(folder);
     // A desktop entry the player removed already is no error.
     ::unlink(Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)).c_str());
-    DeleteDirectoryNoErrors(Join(GetProgramLinksPath(), HoldingFolderName(executable)));
+    DeleteDirectoryNoErrors(Join(GetProgramLinksPath(), menuFolderName));
     DeleteUninstallerRegistry(ProgramTitle);
     ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");
   });

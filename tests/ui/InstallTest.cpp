@@ -158,6 +158,21 @@ TEST_F(InstallTest, UninstallWithoutTheMenuFolderFailsAndKeepsTheRecord) {
   EXPECT_NE(RegistryText().find(UninstallKey), std::string::npos);
 }
 
+TEST_F(InstallTest, AnUninstallerInTheRootFolderDeletesNothing) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  StartAs("/Corvelline", "/Uninstall");
+  ASSERT_EQ(Form->InstallToEdit->text().toStdString(), "/");
+  Dialogs.Boxes.clear();
+  Form->InstallButton->click();
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to uninstall program."});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("The installation directory has no name."),
+            std::string::npos);
+  EXPECT_TRUE(Dialogs.Boxes.empty());
+  EXPECT_TRUE(PathExists(MenuFolder() + "/Corvelline.desktop"));
+  EXPECT_NE(RegistryText().find(UninstallKey), std::string::npos);
+}
+
 TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
   InstallInto(Parent);
   ASSERT_TRUE(WaitForStart());
