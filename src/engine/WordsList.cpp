@@ -1,34 +1,43 @@
 #include "engine/WordsList.h"
 
-#include <utility>
-
 namespace {
 
 // The index asks for the text at a position each time it compares.
 auto TextsOf(const TWordsList& list) {
-  return [&list](std::size_t position) -> std::string_view {
-    return list.Entry(static_cast<int>(position));
-  };
+  return [&list](std::size_t position) { return list.Entry(static_cast<int>(position)); };
 }
 
 }  // namespace
 
-void TWordsList::Assign(std::vector<std::string> entries) {
-  Entries = std::move(entries);
-  FirstByFolded.Clear();
-  FirstByFolded.Reserve(Entries.size());
-  for (int index = 0; index < Count(); ++index)
-    IndexEntry(index);
+void TWordsList::Assign(const std::vector<std::string>& entries) {
+  Text.clear();
+  Spans.clear();
+  Spans.reserve(entries.size());
+  for (const std::string& entry : entries) {
+    Spans.push_back({Text.size(), entry.size()});
+    Text += entry;
+  }
+  IndexEntries();
 }
 
-void TWordsList::Add(std::string entry) {
-  Entries.push_back(std::move(entry));
+void TWordsList::Add(std::string_view entry) {
+  Spans.push_back({Text.size(), entry.size()});
+  Text += entry;
   IndexEntry(Count() - 1);
 }
 
 void TWordsList::Clear() {
-  Entries.clear();
+  Text.clear();
+  Spans.clear();
   FirstByFolded.Clear();
+}
+
+std::vector<std::string> TWordsList::Items() const {
+  std::vector<std::string> items;
+  items.reserve(Spans.size());
+  for (int index = 0; index < Count(); ++index)
+    items.emplace_back(Entry(index));
+  return items;
 }
 
 std::optional<int> TWordsList::IndexOf(std::string_view word) const {
@@ -38,7 +47,13 @@ std::optional<int> TWordsList::IndexOf(std::string_view word) const {
   return static_cast<int>(*found);
 }
 
+void TWordsList::IndexEntries() {
+  FirstByFolded.Clear();
+  // AddAll keeps the first of equal entries, like Add.
+  FirstByFolded.AddAll(Spans.size(), TextsOf(*this));
+}
+
 void TWordsList::IndexEntry(int index) {
   // The index keeps an existing name, so a later duplicate never hides the first one.
-  FirstByFolded.Add(Entries[index], static_cast<std::size_t>(index), TextsOf(*this));
+  FirstByFolded.Add(Entry(index), static_cast<std::size_t>(index), TextsOf(*this));
 }

@@ -2,6 +2,7 @@
 // to case in one hash probe.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,25 +13,51 @@
 class TWordsList final {
  public:
   // Entries stay as given: duplicates and empty entries included, nothing trimmed.
-  void Assign(std::vector<std::string> entries);
+  void Assign(const std::vector<std::string>& entries);
+  // Takes text whole and makes each line of it an entry. forEachLine(text, onLine) calls
+  // onLine with every line as a view into the text it was given, in order; the file format
+  // decides where lines end.
+  template <class TForEachLine>
+  void AssignText(std::string text, TForEachLine&& forEachLine);
   // Appends at the end; the index learns the entry at once.
-  void Add(std::string entry);
+  void Add(std::string_view entry);
   void Clear();
 
-  int Count() const { return static_cast<int>(Entries.size()); }
-  // Precondition: 0 <= index < Count().
-  const std::string& Entry(int index) const { return Entries[index]; }
-  const std::vector<std::string>& Items() const { return Entries; }
+  int Count() const { return static_cast<int>(Spans.size()); }
+  // Precondition: 0 <= index < Count(). Valid until the list next changes.
+  std::string_view Entry(int index) const {
+    return std::string_view(Text).substr(Spans[index].Offset, Spans[index].Length);
+  }
+  std::vector<std::string> Items() const;
 
   // The first entry equal to word when case is ignored (by the user's locale).
   std::optional<int> IndexOf(std::string_view word) const;
   bool Contains(std::string_view word) const { return IndexOf(word).has_value(); }
 
  private:
+  struct TSpan {
+    std::size_t Offset = 0;
+    std::size_t Length = 0;
+  };
+
+  void IndexEntries();
   void IndexEntry(int index);
 
-  std::vector<std::string> Entries;
-  // The first entry of each folded text. It keeps no texts of its own, so a list of
-  // hundreds of thousands of words loads at about the cost of splitting the file.
+  // All entries live in one buffer, so a list of hundreds of thousands of words loads with
+  // one allocation for the texts and one for their places.
+  std::string Text;
+  std::vector<TSpan> Spans;
+  // The first entry of each folded text; it keeps no texts of its own.
   TFoldedIndex FirstByFolded;
 };
+
+template <class TForEachLine>
+void TWordsList::AssignText(std::string text, TForEachLine&& forEachLine) {
+  Text = std::move(text);
+  Spans.clear();
+  const char* const start = Text.data();
+  forEachLine(std::string_view(Text), [&](std::string_view line) {
+    Spans.push_back({static_cast<std::size_t>(line.data() - start), line.size()});
+  });
+  IndexEntries();
+}

@@ -32,12 +32,29 @@ class TFoldedIndex final {
   void Add(std::string_view name, std::size_t position, const TNameAt& nameAt) {
     if ((Count + 1) * 2 > Slots.size())
       Grow();
-    const std::uint32_t hash = FoldedHash(name);
-    TSlot& slot = Slots[Probe(name, hash, nameAt)];
-    if (slot.Position != 0)
-      return;
-    slot = {hash, static_cast<std::uint32_t>(position + 1)};
-    ++Count;
+    Insert(name, FoldedHash(name), position, nameAt);
+  }
+
+  // Adds the positions 0 to count - 1 of an empty index, as Add would one by one. Each slot
+  // is fetched from memory well before it is needed, so a long list indexes at the speed of
+  // hashing rather than at the speed of one cache miss per name.
+  template <class TNameAt>
+  void AddAll(std::size_t count, const TNameAt& nameAt) {
+    Reserve(Count + count);
+    constexpr std::size_t Ahead = 16;
+    std::uint32_t hashes[Ahead] = {};
+    const auto prepare = [&](std::size_t position) {
+      hashes[position % Ahead] = FoldedHash(nameAt(position));
+      __builtin_prefetch(&Slots[hashes[position % Ahead] & (Slots.size() - 1)]);
+    };
+    for (std::size_t position = 0; position < count && position < Ahead; ++position)
+      prepare(position);
+    for (std::size_t position = 0; position < count; ++position) {
+      const std::uint32_t hash = hashes[position % Ahead];
+      if (position + Ahead < count)
+        prepare(position + Ahead);
+      Insert(nameAt(position), hash, position, nameAt);
+    }
   }
 
   void Clear();
@@ -52,6 +69,17 @@ class TFoldedIndex final {
 
   std::vector<TSlot> Slots;  // open addressing, a power of two, at most half full
   std::size_t Count = 0;
+
+  // Precondition: there is a free slot.
+  template <class TNameAt>
+  void Insert(std::string_view name, std::uint32_t hash, std::size_t position,
+              const TNameAt& nameAt) {
+    TSlot& slot = Slots[Probe(name, hash, nameAt)];
+    if (slot.Position != 0)
+      return;
+    slot = {hash, static_cast<std::uint32_t>(position + 1)};
+    ++Count;
+  }
 
   // The slot that holds name, or the empty slot where it belongs.
   template <class TNameAt>

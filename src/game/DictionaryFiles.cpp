@@ -106,7 +106,9 @@ void TDictionaryFiles::ReadWordsList() {
   TDictionary& dictionary = Game.Dictionary();
   dictionary.WordsList.Clear();
   dictionary.WordsListModified = false;
-  dictionary.WordsList.Assign(SplitWordsListText(ReadWholeFile(path)));
+  dictionary.WordsList.AssignText(ReadWholeFile(path), [](std::string_view text, auto&& onLine) {
+    ForEachWordsListLine(text, onLine);
+  });
 }
 
 void TDictionaryFiles::ForgetDictionary() {

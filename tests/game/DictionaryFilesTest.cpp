@@ -87,6 +87,19 @@ TEST_F(TDictionaryFilesTest, EveryLineOfTheWordsListIsAnEntryAsItStands) {
   EXPECT_FALSE(Loaded().WordsList.Contains("DOG"));
 }
 
+TEST_F(TDictionaryFilesTest, ALongListFindsTheFirstOfEqualEntries) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 100; ++i) words.push_back("word" + std::to_string(i));
+  for (int i = 0; i < 100; ++i) words.push_back("WORD" + std::to_string(i));
+  WriteDictionary("Mine.cvd", "");
+  WriteDictionary("Mine.txt", Lines(words));
+  Dictionary.LoadDictionary("Mine.cvd");
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(Loaded().WordsList.IndexOf("Word" + std::to_string(i)), i);
+  }
+  EXPECT_FALSE(Loaded().WordsList.Contains("word100"));
+}
+
 TEST_F(TDictionaryFilesTest, AMissingWordsListLeavesTheListEmpty) {
   WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=10"}));
   Dictionary.LoadDictionary("Mine.cvd");
