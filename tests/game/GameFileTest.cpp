@@ -231,3 +231,14 @@ TEST(GamePathsTest, OnlyTheGameExtensionIsAGameFile) {
     EXPECT_EQ(IsGameFileName(GetPathExtension(path)), isGame) << path;
   }
 }
+
+TEST_F(TGameFileTest, OnlyAModifiedGameIsOfferedForSavingBeforeItIsReplaced) {
+  int asked = 0;
+  Files.AskSaveModifiedGame = [&] { ++asked; };
+  Files.NewGame();
+  EXPECT_EQ(asked, 0);
+  Game.SetGameModified(true);
+  Files.NewGame();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(Game.GameModified());
+}
