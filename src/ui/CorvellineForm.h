@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 #include <array>
 #include <optional>
@@ -25,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TBoardView;
+class TLetterDrag;
 
 class TCorvellineForm final : public QMainWindow, public IGameView, public IFormValues {
   Q_OBJECT
@@ -135,11 +137,34 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void PutFlippedWordButtonClick();
   void ChangeLetterMenuClick(QAction* item);
 
-  // The mouse over the board; the drag and drop handlers attach beside it.
+  // The game sequences behind the commands; not guarded, so failures reach the command.
+  void NewGame();
+  void LoadGameFrom(const std::string& path);
+  bool SaveGameTo(const std::string& path);
+  // Offers to save a modified game before it is replaced or the window closes.
+  void AskSaveModifiedGame();
+  void ShowGameTitle(const std::string& title);
+
+  // The mouse over the stock and the board, and the drag of a letter between them. A drag
+  // starts at once on the mouse-down; its source is a stock panel or the board.
+  void StockLetterPanelMouseDown(QLabel* panel, Qt::MouseButton button);
+  void StockLetterPanelMouseMove(QLabel* panel);
+  bool StockLetterPanelDragOver(QLabel* panel, QObject* source);
+  void StockLetterPanelDragDrop(QLabel* panel, QObject* source);
+  void BoardPaintBoxMouseDown(Qt::MouseButton button, QPoint point);
   void BoardPaintBoxMouseMove(std::optional<TBoardPosition> position);
+  bool BoardPaintBoxDragOver(QObject* source, QPoint point);
+  void BoardPaintBoxDragDrop(QObject* source, QPoint point);
+  bool IsStockPanel(const QObject* object) const;
+  // Exchanges the letters of two stock panels; onto an empty panel that is a move.
+  void SwapTexts(QLabel* panel, QLabel* other);
+  void UpdateStockCursor(QLabel* panel);
+  // The drag in progress, if any.
+  const TLetterDrag& LetterDrag() const { return *Drag; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout();
@@ -152,8 +177,12 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void BuildChangeLetterMenu();
   void SetUpFileDialogs();
   void ConnectCommands();
+  void ConnectMouse();
+  std::optional<int> SlotOf(const QObject* panel) const;
   void StartState();
   int ClientHeightFor(int windowHeight) const;
   void CreateGameFolders();
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
+
+  TLetterDrag* Drag = nullptr;
 };

@@ -1,13 +1,18 @@
 // The game window's main menu, its change-letter menu and its file dialogs, and the commands
 // they run.
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "foundation/Error.h"
+#include "foundation/Path.h"
+#include "game/WordsListAnalysis.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
+#include "ui/HelpWindow.h"
 
 namespace {
 
@@ -80,26 +85,113 @@ void TCorvellineForm::ConnectCommands() {
   connect(PutWordButton, &QPushButton::clicked, this, &TCorvellineForm::PutWordButtonClick);
   connect(PutFlippedWordButton, &QPushButton::clicked, this,
           &TCorvellineForm::PutFlippedWordButtonClick);
-  BoardPaintBox->OnMouseMove = [this](std::optional<TBoardPosition> position) {
-    BoardPaintBoxMouseMove(position);
-  };
+  // The player's word options take effect at the next word, not only once they are stored.
+  connect(AllowUnknownWordsCheckBox, &QCheckBox::toggled, this,
+          [this](bool checked) { Game.SetAllowUnknownWords(checked); });
+  connect(AddToWordsListCheckBox, &QCheckBox::toggled, this,
+          [this](bool checked) { Game.SetAddToWordsList(checked); });
+  Files.AskSaveModifiedGame = [this] { AskSaveModifiedGame(); };
+  ConnectMouse();
 }
 
-// The game commands come with the game files; until then the items are there but do nothing.
-void TCorvellineForm::NewGameMenuClick() {}
-void TCorvellineForm::LoadLastGameMenuClick() {}
-void TCorvellineForm::LoadGameMenuClick() {}
-void TCorvellineForm::SaveGameMenuClick() {}
-void TCorvellineForm::LoadDictionaryMenuClick() {}
-void TCorvellineForm::AnalyzeWordsListMenuClick() {}
-void TCorvellineForm::HelpMenuClick() {}
-void TCorvellineForm::NewStockLettersButtonClick() {}
-void TCorvellineForm::PutWordButtonClick() {}
-void TCorvellineForm::PutFlippedWordButtonClick() {}
+// --- The file commands report their own failures; a cancelled dialog changes nothing.
+
+void TCorvellineForm::NewGameMenuClick() {
+  GuardReport(ERR_SITE, "Failed to create new puzzle.", [&] {
+    NewGame();
+    Files.Dictionary.LoadDictionary(Files.Dictionary.DictionaryName);
+  });
+}
+
+void TCorvellineForm::LoadLastGameMenuClick() {
+  GuardReport(ERR_SITE, "Failed to load last game.", [&] {
+    LoadGameFrom(Files.GameFileName);
+    OpenDialog.FileName = Files.GameFileName;
+  });
+}
+
+void TCorvellineForm::LoadGameMenuClick() {
+  GuardReport(ERR_SITE, "Failed to load game.", [&] {
+    const auto path = Dialogs().ExecuteFileDialog(OpenDialog);
+    if (!path)
+      return;
+    OpenDialog.FileName = *path;
+    LoadGameFrom(*path);
+  });
+}
+
+void TCorvellineForm::SaveGameMenuClick() {
+  GuardReport(ERR_SITE, "Failed to save game.", [&] {
+    const auto path = Dialogs().ExecuteFileDialog(SaveDialog);
+    if (!path)
+      return;
+    SaveDialog.FileName = *path;
+    SaveGameTo(*path);
+  });
+}
+
+void TCorvellineForm::LoadDictionaryMenuClick() {
+  GuardReport(ERR_SITE, "Failed to load dictionary.", [&] {
+    LoadDictionaryOpenDialog.FileName = Files.Dictionary.CurrentDictionaryPath();
+    const auto path = Dialogs().ExecuteFileDialog(LoadDictionaryOpenDialog);
+    if (!path)
+      return;
+    // Dictionaries are only ever taken from their own folder, by name.
+    Files.Dictionary.LoadDictionary(GetPathName(*path));
+  });
+}
+
+// --- The game sequences
+
+void TCorvellineForm::NewGame() {
+  Files.NewGame();
+}
+
+void TCorvellineForm::LoadGameFrom(const std::string& path) {
+  Files.LoadGameFrom(path);
+}
+
+bool TCorvellineForm::SaveGameTo(const std::string& path) {
+  return Files.SaveGameTo(path);
+}
+
+void TCorvellineForm::AskSaveModifiedGame() {
+  if (!Game.GameModified())
+    return;
+  // Whatever the answer, the caller goes on: a game not saved here is given up.
+  if (ShowQueryBox("The game has been modified. Save it?"))
+    SaveGameMenuClick();
+}
+
+void TCorvellineForm::ShowGameTitle(const std::string& title) {
+  Files.ShowGameTitle(title);
+}
+
+// --- The other commands
+
+void TCorvellineForm::AnalyzeWordsListMenuClick() {
+  ShowWordsListAnalysis(Game.Dictionary().WordsList.Items());
+}
 
 void TCorvellineForm::HideMenuClick() {
   if (TApplication* application = Application())
     application->Minimize();
+}
+
+void TCorvellineForm::HelpMenuClick() {
+  ShowHelp(this, HelpContext);
+}
+
+void TCorvellineForm::NewStockLettersButtonClick() {
+  Game.NewStockLetters();
+}
+
+void TCorvellineForm::PutWordButtonClick() {
+  Game.PutWord(false);
+}
+
+void TCorvellineForm::PutFlippedWordButtonClick() {
+  Game.PutWord(true);
 }
 
 void TCorvellineForm::ChangeLetterMenuClick(QAction* item) {

@@ -1,0 +1,71 @@
+#include "ui/HelpWindow.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "foundation/Dialogs.h"
+#include "foundation/Program.h"
+#include "ui/Application.h"
+
+namespace {
+
+constexpr QSize HelpWindowSize{640, 560};
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), Text(new QTextBrowser) {
+  setObjectName("HelpWindow");
+  setWindowTitle("Corvelline help");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Text);
+  Text->setObjectName("HelpBrowser");
+  Text->setOpenExternalLinks(true);
+  resize(HelpWindowSize);
+}
+
+bool THelpWindow::LoadHelpFile(const std::string& path) {
+  QFile file(QFile::decodeName(path.c_str()));
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  // Read as HTML whatever its extension says.
+  Text->setHtml(QString::fromUtf8(file.readAll()));
+  FileName = path;
+  return true;
+}
+
+void THelpWindow::ShowTopic(int topic) {
+  show();
+  raise();
+  activateWindow();
+  // The anchor can only be found once the text is laid out at the window's width.
+  Text->document()->setTextWidth(Text->viewport()->width());
+  Text->verticalScrollBar()->setValue(0);
+  Text->scrollToAnchor(QString::number(topic));
+}
+
+std::string HelpFilePath() {
+  const TApplication* application = Application();
+  if (application != nullptr && !application->HelpFile().empty())
+    return application->HelpFile();
+  return GetProgramPath() + "Help.hlp";
+}
+
+THelpWindow* ShowHelp(QWidget* owner, int topic) {
+  auto* window = owner->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  const bool made = window == nullptr;
+  if (made)
+    window = new THelpWindow(owner);
+  // Read each time, so the help shows the file as it is now.
+  const std::string path = HelpFilePath();
+  if (!window->LoadHelpFile(path)) {
+    if (made)
+      delete window;
+    ShowWarningBox("The help file \"" + path + "\" could not be read.");
+    return nullptr;
+  }
+  window->ShowTopic(topic);
+  return window;
+}

@@ -1,0 +1,103 @@
+#include "ui/LetterDrag.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TLetterDrag::TLetterDrag(QWidget* window) : QObject(window), Window(window) {}
+
+TLetterDrag::~TLetterDrag() {
+  End();
+}
+
+void TLetterDrag::Begin(QWidget* source, Qt::MouseButton button, QPoint point) {
+  End();
+  Source = source;
+  Button = button;
+  // Qt sends the mouse to the pressed control until the button comes up; the application's
+  // filter sees that, and the Escape key wherever the focus is.
+  qApp->installEventFilter(this);
+  QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+  CursorOverridden = true;
+  Track(WindowPoint(point));
+}
+
+void TLetterDrag::Cancel() {
+  End();
+}
+
+void TLetterDrag::End() {
+  if (qApp != nullptr)
+    qApp->removeEventFilter(this);
+  Source = nullptr;
+  Button = Qt::NoButton;
+  Accepted = false;
+  if (CursorOverridden) {
+    QGuiApplication::restoreOverrideCursor();
+    CursorOverridden = false;
+  }
+}
+
+QPoint TLetterDrag::WindowPoint(QPoint sourcePoint) const {
+  return Source ? Source->mapTo(Window, sourcePoint) : sourcePoint;
+}
+
+QWidget* TLetterDrag::TargetAt(QPoint windowPoint, QPoint& point) const {
+  if (!Window->rect().contains(windowPoint))
+    return nullptr;
+  QWidget* target = Window->childAt(windowPoint);
+  if (target != nullptr)
+    point = target->mapFrom(Window, windowPoint);
+  return target;
+}
+
+void TLetterDrag::Track(QPoint windowPoint) {
+  QPoint point;
+  QWidget* target = TargetAt(windowPoint, point);
+  Accepted = target != nullptr && DragOver && DragOver(target, Source.data(), point);
+  if (CursorOverridden)
+    QGuiApplication::changeOverrideCursor(Accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void TLetterDrag::Drop(QPoint windowPoint) {
+  QPoint point;
+  QWidget* target = TargetAt(windowPoint, point);
+  QWidget* source = Source.data();
+  const bool accepted = target != nullptr && DragOver && DragOver(target, source, point);
+  // The drag is over before the drop runs, so a drop that opens a box finds the mouse free.
+  End();
+  if (accepted && DragDrop)
+    DragDrop(target, source, point);
+}
+
+bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
+  if (!IsDragging())
+    return false;
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    End();
+    return true;
+  }
+  if (watched != Source.data())
+    return false;
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      Track(WindowPoint(static_cast<QMouseEvent*>(event)->position().toPoint()));
+      return true;
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Button)
+        Drop(WindowPoint(mouse->position().toPoint()));
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // Other buttons pressed during a drag change nothing.
+      return true;
+    case QEvent::Hide:
+      End();
+      return false;
+    default:
+      return false;
+  }
+}

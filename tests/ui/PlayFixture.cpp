@@ -1,0 +1,177 @@
+#include "PlayFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTest>
+#include <fstream>
+
+#include "foundation/Program.h"
+#include "ui/BoardView.h"
+
+namespace {
+
+// Weights for the letters the tests play with, so that any draw gives one of them.
+constexpr const char* TestDictionary =
+    "[Main]\n"
+    "WordsListName=%NAME%\n"
+    "[LetterProbabilities]\n"
+    "A=10\nB=0\nC=10\nD=0\nE=0\nF=0\nG=0\nH=0\nI=0\nJ=0\nK=0\nL=0\nM=0\nN=0\nO=0\nP=0\n"
+    "Q=0\nR=10\nS=10\nT=10\nU=0\nV=0\nW=0\nX=0\nY=0\nZ=0\n"
+    "[LetterScores]\n"
+    "A=1\nC=3\nR=2\nS=1\nT=2\n"
+    "[LengthScores]\n"
+    "1=0\n2=1\n3=3\n4=6\n5=10\n6=15\n7=30\n";
+
+std::string WithName(std::string text, const std::string& name) {
+  text.replace(text.find("%NAME%"), 6, name);
+  return text;
+}
+
+}  // namespace
+
+Qt::CursorShape OverrideCursorShape() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor != nullptr ? cursor->shape() : Qt::ArrowCursor;
+}
+
+TPlayFixture::TPlayFixture() {
+  SetProgramFileName(Program() + "Corvelline");
+  QDir(Folder.path()).mkdir("CorvellineDictionaries");
+  QDir(Folder.path()).mkdir("CorvellineGames");
+  WriteDictionary("English", TestWords);
+}
+
+TPlayFixture::~TPlayFixture() {
+  Form.reset();
+  SetProgramFileName("");
+}
+
+std::string TPlayFixture::Program() const {
+  return Folder.path().toStdString() + "/";
+}
+
+std::string TPlayFixture::GamePath(const std::string& name) const {
+  return Program() + "CorvellineGames/" + name;
+}
+
+std::string TPlayFixture::DictionariesPath(const std::string& name) const {
+  return Program() + "CorvellineDictionaries/" + name;
+}
+
+void TPlayFixture::WriteDictionary(const std::string& name, const std::vector<std::string>& words) {
+  std::ofstream(DictionariesPath(name + ".cvd")) << WithName(TestDictionary, name);
+  std::ofstream list(DictionariesPath(name + ".txt"));
+  for (const std::string& word : words)
+    list << word << "\n";
+}
+
+TCorvellineForm& TPlayFixture::OpenWindow() {
+  Form = std::make_unique<TCorvellineForm>();
+  Form->BeforeRun();
+  Form->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  return *Form;
+}
+
+void TPlayFixture::CloseWindow() {
+  Form->close();
+  Form.reset();
+}
+
+void TPlayFixture::StartGame(const std::string& letters) {
+  if (!Form)
+    OpenWindow();
+  Form->ColumnsCountComboBox->setCurrentText("10");
+  Form->RowsCountComboBox->setCurrentText("10");
+  Form->NewGameMenu->trigger();
+  SetStock(letters);
+}
+
+void TPlayFixture::SetStock(const std::string& letters) {
+  for (int slot = 0; slot < StockSize; ++slot)
+    Form->Game.SetStockLetter(slot, letters[slot] == '.' ? 0 : letters[slot]);
+}
+
+std::vector<std::string> TPlayFixture::Board() const {
+  std::vector<std::string> rows;
+  for (int row = 0; row < Form->Game.RowsCount(); ++row) {
+    std::string text;
+    for (int column = 0; column < Form->Game.ColumnsCount(); ++column) {
+      const TBoardCell cell = Form->Game.Cell(column, row);
+      if (cell.IsEmpty()) {
+        text += '.';
+      } else {
+        text += cell.IsLoose() ? static_cast<char>(cell.Letter - 'A' + 'a') : cell.Letter;
+      }
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+std::string TPlayFixture::Stock() const {
+  std::string text;
+  for (QLabel* panel : Form->StockLetterPanels)
+    text += panel->text().isEmpty() ? std::string(".") : panel->text().toStdString();
+  return text;
+}
+
+QWidget* TPlayFixture::BoardWidget() const {
+  return Form->BoardPaintBox;
+}
+
+QPoint TPlayFixture::CellPoint(int column, int row) const {
+  return Form->BoardPaintBox->CellRect(column, row).center();
+}
+
+// Through the window, so that Qt itself decides which control gets the mouse, as it does for
+// the player's mouse.
+void TPlayFixture::Press(QWidget* widget, QPoint point, Qt::MouseButton button) {
+  QTest::mousePress(Form->windowHandle(), button, {}, widget->mapTo(Form.get(), point));
+}
+
+void TPlayFixture::Release(QWidget* widget, QPoint point, Qt::MouseButton button) {
+  QTest::mouseRelease(Form->windowHandle(), button, {}, widget->mapTo(Form.get(), point));
+}
+
+void TPlayFixture::MoveTo(QWidget* widget, QPoint point) {
+  QTest::mouseMove(Form->windowHandle(), widget->mapTo(Form.get(), point));
+}
+
+void TPlayFixture::Click(QWidget* widget, QPoint point, Qt::MouseButton button) {
+  if (point.isNull())
+    point = widget->rect().center();
+  Press(widget, point, button);
+  Release(widget, point, button);
+}
+
+Qt::CursorShape TPlayFixture::Drag(QWidget* from, QPoint fromPoint, QWidget* to, QPoint toPoint,
+                                   Qt::MouseButton button) {
+  Press(from, fromPoint, button);
+  // On the way, over the middle of the window, as a hand would pass.
+  MoveTo(Form.get(), Form->rect().center());
+  MoveTo(to, toPoint);
+  const Qt::CursorShape shape = OverrideCursorShape();
+  Release(to, toPoint, button);
+  return shape;
+}
+
+Qt::CursorShape TPlayFixture::DragPanelToCell(int slot, int column, int row) {
+  return Drag(Panel(slot), Panel(slot)->rect().center(), BoardWidget(), CellPoint(column, row));
+}
+
+Qt::CursorShape TPlayFixture::DragCellToCell(int column, int row, int toColumn, int toRow,
+                                             Qt::MouseButton button) {
+  return Drag(BoardWidget(), CellPoint(column, row), BoardWidget(), CellPoint(toColumn, toRow),
+              button);
+}
+
+Qt::CursorShape TPlayFixture::DragCellToPanel(int column, int row, int slot) {
+  return Drag(BoardWidget(), CellPoint(column, row), Panel(slot), Panel(slot)->rect().center());
+}
+
+Qt::CursorShape TPlayFixture::DragPanelToPanel(int slot, int toSlot) {
+  return Drag(Panel(slot), Panel(slot)->rect().center(), Panel(toSlot),
+              Panel(toSlot)->rect().center());
+}
