@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
-#include <QTextStream>
 #include <QUrl>
 
 #include "foundation/Error.h"
