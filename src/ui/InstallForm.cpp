@@ -7,8 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTextBrowser>
-#include <QUrl>
 
 #include "foundation/Error.h"
 #include "foundation/File.h"
@@ -16,6 +14,7 @@
 #include "foundation/Program.h"
 #include "shell/Launch.h"
 #include "ui/Application.h"
+#include "ui/HelpWindow.h"
 #include "ui/InstallerMode.h"
 
 namespace {
@@ -36,8 +35,6 @@ QString ToQString(const std::string& text) {
 QString ToQPath(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
-
-constexpr QSize HelpWindowSize{560, 480};
 
 }  // namespace
 
@@ -87,9 +84,8 @@ void TInstallForm::Setup(const std::string& programTitle, const std::string& ver
   VersionLabel->setText(ToQString(versionText));
   HelpContext = helpContext;
   LicenseTermsHelpContext = licenseTermsHelpContext;
-  HelpFileName = PathWithDelimiter(GetProgramPath()) + "Help.hlp";
   if (TApplication* application = Application())
-    application->SetHelpFile(HelpFileName);
+    application->SetHelpFile(PathWithDelimiter(GetProgramPath()) + "Help.hlp");
   if (IsInstallerFile())
     ShowInstallTexts();
   if (IsUninstallStart())
@@ -137,33 +133,15 @@ void TInstallForm::BrowseButtonClick() {
 }
 
 void TInstallForm::HelpButtonClick() {
-  ShowHelp(HelpContext);
+  ShowHelp(this, HelpContext);
 }
 
 void TInstallForm::LicenseTermsButtonClick() {
-  ShowHelp(LicenseTermsHelpContext);
+  ShowHelp(this, LicenseTermsHelpContext);
 }
 
-// The help file is a plain HTML document; its topics are anchors named by their numbers.
-void TInstallForm::ShowHelp(int helpContext) {
-  if (Help == nullptr) {
-    Help = new QTextBrowser(this);
-    Help->setWindowFlags(Qt::Window);
-    Help->resize(HelpWindowSize);
-    Help->setOpenExternalLinks(true);
-  }
-  const TApplication* application = Application();
-  QUrl topic =
-      QUrl::fromLocalFile(ToQPath(application != nullptr ? application->HelpFile() : HelpFileName));
-  topic.setFragment(QString::number(helpContext));
-  Help->setSource(topic, QTextDocument::HtmlResource);
-  Help->setWindowTitle(Help->documentTitle().isEmpty() ? windowTitle() : Help->documentTitle());
-  Help->show();
-  Help->raise();
-}
-
-QTextBrowser* TInstallForm::HelpWindow() const {
-  return Help.data();
+THelpWindow* TInstallForm::HelpWindow() const {
+  return findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TInstallForm::SendComment(const std::string& mailAddress) {

@@ -4,7 +4,6 @@
 // started with the uninstall argument it deletes all of that again.
 #pragma once
 
-#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <string>
@@ -13,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTextBrowser;
+class THelpWindow;
 
 class TInstallForm final : public QWidget {
   Q_OBJECT
@@ -44,7 +43,7 @@ class TInstallForm final : public QWidget {
   void VisitMySite2ButtonClick();
 
   // The help window the help buttons opened, or nullptr before the first one.
-  QTextBrowser* HelpWindow() const;
+  THelpWindow* HelpWindow() const;
 
   std::string ProgramTitle;
   int HelpContext = 0;
@@ -77,11 +76,7 @@ class TInstallForm final : public QWidget {
   void LoadReadme();
   void ShowInstallTexts();
   void ShowUninstallTexts();
-  void ShowHelp(int helpContext);
   void SendComment(const std::string& mailAddress);
 
   std::string InstallToText() const;
-
-  std::string HelpFileName;
-  QPointer<QTextBrowser> Help;
 };

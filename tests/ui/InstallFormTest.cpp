@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <chrono>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
 #include "ui/Application.h"
+#include "ui/HelpWindow.h"
 #include "ui/InstallFixture.h"
 #include "ui/InstallForm.h"
 
@@ -144,20 +146,27 @@ TEST_F(InstallFormTest, CancelAndEscapeCloseTheWindow) {
   EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
+// The paragraph at the top of the help window once it has scrolled to its topic.
+std::string TopParagraph(const THelpWindow& help) {
+  return help.Browser()->cursorForPosition(QPoint(5, 5)).block().text().toStdString();
+}
+
 TEST_F(InstallFormTest, HelpButtonsOpenTheirTopicsOfTheHelpFile) {
+  std::string filler;
+  for (int i = 0; i < 80; ++i)
+    filler += "<p>Filler " + std::to_string(i) + "</p>";
   WriteTextFile(Home.Path("dist/Corvelline/Help.hlp"),
-                "<html><head><title>Help</title></head><body><a name=\"200\"></a>Install"
-                "<a name=\"300\"></a>Licence</body></html>");
+                "<html><body>" + filler + "<p><a name=\"200\"></a>Installing</p>" + filler +
+                    "<p><a name=\"300\"></a>Licence terms</p>" + filler + "</body></html>");
   TInstallForm& form = MakeForm();
   ASSERT_NE(Application(), nullptr);
   EXPECT_EQ(Application()->HelpFile(), Home.Path("dist/Corvelline/Help.hlp"));
   form.HelpButton->click();
   ASSERT_NE(form.HelpWindow(), nullptr);
-  EXPECT_EQ(form.HelpWindow()->source().fragment(), "200");
-  EXPECT_EQ(form.HelpWindow()->source().toLocalFile().toStdString(), Application()->HelpFile());
-  EXPECT_TRUE(form.HelpWindow()->toPlainText().contains("Licence"));
+  EXPECT_EQ(TopParagraph(*form.HelpWindow()), "Installing");
   form.LicenseTermsButton->click();
-  EXPECT_EQ(form.HelpWindow()->source().fragment(), "300");
+  EXPECT_EQ(TopParagraph(*form.HelpWindow()), "Licence terms");
+  EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
 TEST_F(InstallFormTest, ContactButtonsOpenAMailAndTheSites) {
