@@ -1,0 +1,374 @@
+// The Work menu's commands with scripted dialogs: new game, loading and saving games, the
+// dictionary, the analysis, hiding, help, and closing the window.
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <fstream>
+
+#include "PlayFixture.h"
+#include "QtPrinters.h"
+#include "support/TempHome.h"
+#include "ui/BoardView.h"
+#include "ui/HelpWindow.h"
+
+namespace {
+
+const char* const ModifiedQuestion = "The game has been modified. Save it?";
+
+class CommandsTest : public TPlayFixture {
+ protected:
+  // A game with one loose letter on the board, so that it is modified.
+  void StartModifiedGame() {
+    StartGame("CATSRAT");
+    DragPanelToCell(0, 2, 2);
+    ASSERT_TRUE(Form->Game.GameModified());
+  }
+
+  void SaveAs(const std::string& path) {
+    Dialogs.FileAnswers.push_back(path);
+    Form->SaveGameMenu->trigger();
+  }
+
+  void LoadFrom(const std::string& path) {
+    Dialogs.FileAnswers.push_back(path);
+    Form->LoadGameMenu->trigger();
+  }
+
+  bool Exists(const std::string& path) const { return QFile::exists(QString::fromStdString(path)); }
+  std::string Caption() const { return Form->windowTitle().toStdString(); }
+};
+
+std::string OverwriteQuestion(const std::string& path) {
+  return "File \"" + path + "\"already exists.\nOverwrite it?";
+}
+
+}  // namespace
+
+TEST_F(CommandsTest, ANewGameStartsWhateverBecomesOfTheModifiedOne) {
+  struct Case {
+    const char* Name;
+    std::deque<int> Answers;
+    std::size_t SaveDialogs;
+  };
+  for (const Case& c : {Case{"cancelled in the question", {IDCANCEL}, 0},
+                        Case{"save dialog cancelled", {IDOK}, 1}}) {
+    SCOPED_TRACE(c.Name);
+    StartModifiedGame();
+    Dialogs.Boxes.clear();
+    Dialogs.FileRequests.clear();
+    Dialogs.BoxAnswers = c.Answers;
+    Form->NewGameMenu->trigger();
+    EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{ModifiedQuestion});
+    EXPECT_EQ(Dialogs.FileRequests.size(), c.SaveDialogs);
+    EXPECT_TRUE(QDir(QString::fromStdString(GamePath(""))).isEmpty());
+    EXPECT_EQ(Board()[2], "..........");
+    EXPECT_EQ(Stock().find('.'), std::string::npos);
+    EXPECT_FALSE(Form->Game.GameModified());
+    EXPECT_TRUE(Form->LoadDictionaryMenu->isEnabled());
+    EXPECT_EQ(Caption(), "Corvelline");
+  }
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(CommandsTest, AnsweredOkTheModifiedGameIsSavedFirst) {
+  StartModifiedGame();
+  Dialogs.BoxAnswers = {IDOK};
+  Dialogs.FileAnswers = {GamePath("before.cvg")};
+  Form->NewGameMenu->trigger();
+  ASSERT_EQ(Dialogs.FileRequests.size(), 1u);
+  EXPECT_EQ(Dialogs.FileRequests[0].Kind, TFileDialogKind::Save);
+  EXPECT_EQ(Dialogs.FileRequests[0].Filter, "Corvelline game (*.cvg)|*.cvg");
+  EXPECT_TRUE(Exists(GamePath("before.cvg")));
+  EXPECT_EQ(Form->Files.GameFileName, GamePath("before.cvg"));
+  EXPECT_EQ(Board()[2], "..........");
+}
+
+TEST_F(CommandsTest, LoadLastGameWhoseFileIsGoneLeavesTheGameAsItWas) {
+  StartGame("CATSRAT");
+  SaveAs(GamePath("last.cvg"));
+  DragPanelToCell(0, 2, 2);
+  const auto board = Board();
+  const auto stock = Stock();
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(GamePath("last.cvg"))));
+  Form->LoadLastGameMenu->trigger();
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load last game."});
+  EXPECT_EQ(Err.Description, "There is no such file");
+  EXPECT_EQ(Err.Parameter1, GamePath("last.cvg"));
+  EXPECT_EQ(Err.RaiseFunction, "TGameFiles::LoadGameFrom");
+  EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::LoadLastGameMenuClick");
+  EXPECT_EQ(Board(), board);
+  EXPECT_EQ(Stock(), stock);
+  EXPECT_TRUE(Dialogs.Boxes.empty());  // no question: nothing was replaced
+}
+
+TEST_F(CommandsTest, LoadLastGameOnTheFirstRunFindsNoGame) {
+  OpenWindow();
+  Form->LoadLastGameMenu->trigger();
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load last game."});
+  EXPECT_EQ(Err.Parameter1, GamePath("*.cvg"));
+  EXPECT_TRUE(Form->BoardPaintBox->isHidden());
+}
+
+TEST_F(CommandsTest, LoadLastGameBringsBackTheGameLastSaved) {
+  StartGame("CATSRAT");
+  DragPanelToCell(0, 2, 2);
+  SaveAs(GamePath("last.cvg"));
+  Form->NewGameMenu->trigger();
+  Form->LoadLastGameMenu->trigger();
+  EXPECT_EQ(Board()[2], "..c.......");
+  EXPECT_EQ(Stock(), ".ATSRAT");
+  EXPECT_EQ(Caption(), "Corvelline - " + GamePath("last.cvg"));
+  EXPECT_EQ(Form->OpenDialog.FileName, GamePath("last.cvg"));
+  EXPECT_EQ(Form->SaveDialog.FileName, GamePath("last.cvg"));
+  EXPECT_FALSE(Form->Game.GameModified());
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(CommandsTest, ADeclinedOverwriteKeepsTheGameModifiedSoClosingAsksAgain) {
+  std::ofstream(GamePath("old.cvg")) << "old";
+  StartModifiedGame();
+  const std::string before = Form->Files.GameFileName;
+  Dialogs.BoxAnswers = {IDCANCEL};
+  SaveAs(GamePath("old.cvg"));
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("old.cvg"))});
+  EXPECT_EQ(ReadTextFile(GamePath("old.cvg")), "old");
+  EXPECT_TRUE(Form->Game.GameModified());
+  EXPECT_EQ(Form->Files.GameFileName, before);
+
+  Dialogs.Boxes.clear();
+  Dialogs.BoxAnswers = {IDCANCEL};
+  CloseWindow();
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{ModifiedQuestion});
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(CommandsTest, SavingOverItsOwnFileAsksFirst) {
+  StartModifiedGame();
+  SaveAs(GamePath("own.cvg"));
+  EXPECT_TRUE(Dialogs.Boxes.empty());
+  EXPECT_FALSE(Form->Game.GameModified());
+  EXPECT_EQ(Caption(), "Corvelline");  // saving leaves the caption alone
+  DragPanelToCell(1, 3, 2);
+  const std::string saved = ReadTextFile(GamePath("own.cvg"));
+  Dialogs.BoxAnswers = {IDCANCEL};
+  SaveAs(GamePath("own.cvg"));
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("own.cvg"))});
+  EXPECT_EQ(ReadTextFile(GamePath("own.cvg")), saved);
+  EXPECT_TRUE(Form->Game.GameModified());
+  // Answered OK, the file is replaced.
+  SaveAs(GamePath("own.cvg"));
+  EXPECT_NE(ReadTextFile(GamePath("own.cvg")), saved);
+  EXPECT_FALSE(Form->Game.GameModified());
+}
+
+TEST_F(CommandsTest, ANameWithoutExtensionIsSavedAsTypedAndThenNotLoaded) {
+  StartModifiedGame();
+  SaveAs(GamePath("plain"));
+  EXPECT_TRUE(Exists(GamePath("plain")));
+  EXPECT_FALSE(Exists(GamePath("plain.cvg")));
+  EXPECT_EQ(Form->Files.GameFileName, GamePath("plain"));
+  Form->NewGameMenu->trigger();
+  DragPanelToCell(0, 5, 5);
+  const auto board = Board();
+  LoadFrom(GamePath("plain"));
+  EXPECT_EQ(Board(), board);
+  EXPECT_EQ(Caption(), "Corvelline");
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(CommandsTest, TheGameExtensionCountsInCapitalsButATextFileIsIgnored) {
+  StartModifiedGame();
+  SaveAs(GamePath("Capitals.CVG"));
+  std::ofstream(GamePath("notes.txt")) << "[Map]\nL0=Z\n";
+  Form->NewGameMenu->trigger();
+  LoadFrom(GamePath("notes.txt"));
+  EXPECT_EQ(Board()[0], "..........");
+  EXPECT_EQ(Caption(), "Corvelline");
+  LoadFrom(GamePath("Capitals.CVG"));
+  EXPECT_EQ(Board()[2], "..c.......");
+  EXPECT_EQ(Caption(), "Corvelline - " + GamePath("Capitals.CVG"));
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(CommandsTest, LoadGameOfAMissingFileReportsAndKeepsTheGame) {
+  StartModifiedGame();
+  LoadFrom(GamePath("gone.cvg"));
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load game."});
+  EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::LoadGameMenuClick");
+  EXPECT_EQ(Board()[2], "..c.......");
+  EXPECT_TRUE(Form->Game.GameModified());
+}
+
+TEST_F(CommandsTest, CancelledDialogsChangeNothing) {
+  StartModifiedGame();
+  const auto board = Board();
+  Form->LoadGameMenu->trigger();
+  Form->SaveGameMenu->trigger();
+  EXPECT_EQ(Dialogs.FileRequests.size(), 2u);
+  EXPECT_EQ(Board(), board);
+  EXPECT_TRUE(Form->Game.GameModified());
+  EXPECT_TRUE(QDir(QString::fromStdString(GamePath(""))).isEmpty());
+}
+
+TEST_F(CommandsTest, ASaveTheStoreCannotWriteIsReportedThereAndLeavesTheGameModified) {
+  StartModifiedGame();
+  SaveAs(Program() + "no such folder/game.cvg");
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_TRUE(Form->Game.GameModified());
+  EXPECT_NE(Form->Files.GameFileName, Program() + "no such folder/game.cvg");
+}
+
+TEST_F(CommandsTest, LoadDictionaryOnlyUntilTheFirstLetterIsLaid) {
+  WriteDictionary("Other", {"WORD"});
+  StartGame("CATSRAT");
+  ASSERT_TRUE(Form->LoadDictionaryMenu->isEnabled());
+  Dialogs.FileAnswers = {DictionariesPath("Other.cvd")};
+  Form->LoadDictionaryMenu->trigger();
+  ASSERT_EQ(Dialogs.FileRequests.size(), 1u);
+  EXPECT_EQ(Dialogs.FileRequests[0].Filter, "Corvelline dictionary (*.cvd)|*.cvd");
+  EXPECT_EQ(Dialogs.FileRequests[0].FileName, DictionariesPath("English.cvd"));
+  EXPECT_EQ(Form->DictionaryEdit->text(), "Other");
+  EXPECT_EQ(Form->WordsListEdit->text(), "Other");
+  EXPECT_EQ(Text(Form->WordsInDictionaryLabel), "There are 1 words in the word list.");
+
+  DragPanelToCell(0, 1, 1);
+  EXPECT_FALSE(Form->LoadDictionaryMenu->isEnabled());
+  Form->LoadDictionaryMenu->trigger();  // the D key does the same: nothing while disabled
+  EXPECT_EQ(Dialogs.FileRequests.size(), 1u);
+
+  SaveAs(GamePath("game.cvg"));
+  Form->NewGameMenu->trigger();
+  EXPECT_TRUE(Form->LoadDictionaryMenu->isEnabled());
+  LoadFrom(GamePath("game.cvg"));
+  EXPECT_FALSE(Form->LoadDictionaryMenu->isEnabled());
+  EXPECT_EQ(Form->DictionaryEdit->text(), "Other");  // a game brings its own dictionary
+}
+
+TEST_F(CommandsTest, ADictionaryFromElsewhereIsTakenFromTheDictionariesFolder) {
+  WriteDictionary("Other", {"WORD"});
+  StartGame("CATSRAT");
+  Dialogs.FileAnswers = {Program() + "elsewhere/Other.cvd"};
+  Form->LoadDictionaryMenu->trigger();
+  EXPECT_EQ(Form->Files.Dictionary.DictionaryName, "Other.cvd");
+  EXPECT_EQ(Form->DictionaryEdit->text(), "Other");
+
+  Dialogs.FileAnswers = {Program() + "elsewhere/Unknown.cvd"};
+  Form->LoadDictionaryMenu->trigger();
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"There is no such dictionary."});
+  EXPECT_EQ(Form->DictionaryEdit->text(), "");
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(CommandsTest, AWordsListThatCannotBeReadFailsTheCommandWithItsMessage) {
+  WriteDictionary("Broken", {});
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(DictionariesPath("Broken.txt"))));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(DictionariesPath("Broken.txt"))));
+  StartGame("CATSRAT");
+  Dialogs.FileAnswers = {DictionariesPath("Broken.cvd")};
+  Form->LoadDictionaryMenu->trigger();
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load dictionary."});
+  EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::LoadDictionaryMenuClick");
+
+  // The name stays, so the next new game reads the broken list again.
+  Form->NewGameMenu->trigger();
+  ASSERT_EQ(Presenter.Messages().size(), 2u);
+  EXPECT_EQ(Presenter.Messages()[1], "Failed to create new puzzle.");
+  EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::NewGameMenuClick");
+}
+
+TEST_F(CommandsTest, ClosingAlwaysWritesTheOptions) {
+  OpenWindow();
+  ASSERT_FALSE(Exists(Program() + "Corvelline.ini"));
+  CloseWindow();
+  const std::string options = ReadTextFile(Program() + "Corvelline.ini");
+  EXPECT_NE(options.find("LastGameTitle=" + GamePath("*.cvg")), std::string::npos) << options;
+  EXPECT_TRUE(Dialogs.Boxes.empty());  // nothing to save, nothing asked
+}
+
+TEST_F(CommandsTest, AnalyzeWordsListReportsTheListInMemory) {
+  OpenWindow();
+  Form->AnalyzeWordsListMenu->trigger();  // no dictionary before the first game
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"There is nothing to analyze."});
+  StartGame("CATSRAT");
+  Dialogs.Boxes.clear();
+  Form->AnalyzeWordsListMenu->trigger();
+  ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(Dialogs.Boxes[0].Caption, "Message");
+  EXPECT_EQ(Dialogs.Boxes[0].Text.rfind("Analyze report:\n\n* Letters = 20\n", 0), 0u)
+      << Dialogs.Boxes[0].Text;
+}
+
+TEST_F(CommandsTest, HideMinimisesTheWindow) {
+  OpenWindow();
+  Form->HideMenu->trigger();
+  EXPECT_TRUE(Form->isMinimized());
+}
+
+// --- Help
+
+namespace {
+
+class HelpTest : public TPlayFixture {
+ protected:
+  HelpTest() {
+    // The help file as it ships.
+    const QString shipped = QString(CORVELLINE_DIST_DIR) + "/Help.hlp";
+    QFile::copy(shipped, QString::fromStdString(Program() + "Help.hlp"));
+  }
+
+  // The first line of text at the top of the help window.
+  static std::string TopLine(const THelpWindow* window) {
+    const QTextBrowser* browser = window->Browser();
+    return browser->cursorForPosition(QPoint(4, 4)).block().text().toStdString();
+  }
+};
+
+}  // namespace
+
+TEST_F(HelpTest, HelpOpensAtTheMainWindowsTopic) {
+  OpenWindow();
+  Form->HelpMenu->trigger();
+  auto* window = Form->findChild<THelpWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->HelpFileName(), Program() + "Help.hlp");
+  EXPECT_EQ(TopLine(window), "How to play");
+  // Asked again, the same window comes up.
+  Form->HelpMenu->trigger();
+  EXPECT_EQ(Form->findChildren<THelpWindow*>().size(), 1);
+}
+
+TEST_F(HelpTest, EveryTopicHasItsAnchor) {
+  OpenWindow();
+  const std::vector<std::pair<int, std::string>> topics = {
+      {100, "How to play"}, {200, "Installing and uninstalling"}, {300, "Licence terms"}};
+  for (const auto& [topic, heading] : topics) {
+    SCOPED_TRACE(topic);
+    THelpWindow* window = ShowHelp(Form.get(), topic);
+    ASSERT_NE(window, nullptr);
+    const QTextBrowser* browser = window->Browser();
+    // The last topic may sit too low to reach the top; it must at least be in sight.
+    const QTextBlock block = browser->document()->find(QString::fromStdString(heading)).block();
+    const int top =
+        static_cast<int>(browser->document()->documentLayout()->blockBoundingRect(block).top()) -
+        browser->verticalScrollBar()->value();
+    EXPECT_GE(top, 0);
+    EXPECT_LT(top, browser->viewport()->height() - 20);
+  }
+}
+
+TEST_F(HelpTest, AMissingHelpFileOnlyWarns) {
+  QFile::remove(QString::fromStdString(Program() + "Help.hlp"));
+  OpenWindow();
+  Form->HelpMenu->trigger();
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"The help file \"" + Program() +
+                                                      "Help.hlp\" could not be read."});
+  EXPECT_EQ(Form->findChild<THelpWindow*>(), nullptr);
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
