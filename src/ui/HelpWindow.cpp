@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 #include "foundation/Dialogs.h"
@@ -40,8 +41,10 @@ void THelpWindow::ShowTopic(int topic) {
   show();
   raise();
   activateWindow();
-  // The anchor can only be found once the text is laid out at the window's width.
-  Text->document()->setTextWidth(Text->viewport()->width());
+  // Room below the end of the text, so that the last topics can come to the top as well.
+  QTextFrameFormat frame = Text->document()->rootFrame()->frameFormat();
+  frame.setBottomMargin(Text->viewport()->height());
+  Text->document()->rootFrame()->setFrameFormat(frame);
   Text->verticalScrollBar()->setValue(0);
   Text->scrollToAnchor(QString::number(topic));
 }

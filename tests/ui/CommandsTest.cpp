@@ -353,13 +353,12 @@ TEST_F(HelpTest, EveryTopicHasItsAnchor) {
     THelpWindow* window = ShowHelp(Form.get(), topic);
     ASSERT_NE(window, nullptr);
     const QTextBrowser* browser = window->Browser();
-    // The last topic may sit too low to reach the top; it must at least be in sight.
     const QTextBlock block = browser->document()->find(QString::fromStdString(heading)).block();
     const int top =
         static_cast<int>(browser->document()->documentLayout()->blockBoundingRect(block).top()) -
         browser->verticalScrollBar()->value();
     EXPECT_GE(top, 0);
-    EXPECT_LT(top, browser->viewport()->height() - 20);
+    EXPECT_LT(top, 20);
   }
 }
 
