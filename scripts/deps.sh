@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-  wamerican wamerican-huge wspanish fonts-wine xvfb xauth)
+  wamerican wamerican-huge wspanish fonts-wine xvfb xauth xdotool)
 if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     desktop-file-utils xdg-utils libx11-dev)
