@@ -73,10 +73,12 @@ void TLetterDrag::Drop(QPoint windowPoint) {
 bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
   if (!IsDragging())
     return false;
-  if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+  if (IsKeyEvent(event))
+    return FilterKey(event);
+  if (watched == Window && event->type() == QEvent::WindowDeactivate) {
+    // Another window took the mouse; the button may come up where this window never sees it.
     End();
-    return true;
+    return false;
   }
   if (watched != Source.data())
     return false;
@@ -100,4 +102,21 @@ bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool TLetterDrag::IsKeyEvent(const QEvent* event) {
+  const QEvent::Type type = event->type();
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
+bool TLetterDrag::FilterKey(QEvent* event) {
+  // While a letter is on the way the keys do nothing but Escape, which ends the drag: a menu
+  // shortcut must not start a new game under the dragged letter.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    End();
+  return true;
 }

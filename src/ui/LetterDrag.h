@@ -37,6 +37,8 @@ class TLetterDrag final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static bool IsKeyEvent(const QEvent* event);
+  bool FilterKey(QEvent* event);
   void Track(QPoint windowPoint);
   void Drop(QPoint windowPoint);
   void End();

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <fstream>
+#include <stdexcept>
 
 #include "PlayFixture.h"
 #include "QtPrinters.h"
@@ -280,6 +281,52 @@ TEST_F(CommandsTest, AWordsListThatCannotBeReadFailsTheCommandWithItsMessage) {
   ASSERT_EQ(Presenter.Messages().size(), 2u);
   EXPECT_EQ(Presenter.Messages()[1], "Failed to create new puzzle.");
   EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::NewGameMenuClick");
+}
+
+namespace {
+
+// File dialogs that fail as a library call can: whatever escapes the body reaches the handler.
+class TFailingDialogs final : public IDialogs {
+ public:
+  explicit TFailingDialogs(IDialogs& restore) : Restore(restore) { SetDialogs(this); }
+  ~TFailingDialogs() override { SetDialogs(&Restore); }
+  int MessageBox(const std::string&, const std::string&, int) override { return IDOK; }
+  void MessageBeep(int) override {}
+  std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest&) override {
+    throw std::runtime_error("The dialog failed.");
+  }
+  std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+
+ private:
+  IDialogs& Restore;
+};
+
+}  // namespace
+
+TEST_F(CommandsTest, EachFileCommandReportsWhatEscapesItWithItsOwnMessage) {
+  StartGame("CATSRAT");
+  struct Case {
+    QAction* Item;
+    const char* FinalMessage;
+    const char* Handler;
+  };
+  const std::vector<Case> cases = {
+      {Form->LoadGameMenu, "Failed to load game.", "TCorvellineForm::LoadGameMenuClick"},
+      {Form->SaveGameMenu, "Failed to save game.", "TCorvellineForm::SaveGameMenuClick"},
+      {Form->LoadDictionaryMenu, "Failed to load dictionary.",
+       "TCorvellineForm::LoadDictionaryMenuClick"},
+  };
+  TFailingDialogs failing(Dialogs);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.FinalMessage);
+    Presenter.Reports.clear();
+    c.Item->trigger();
+    EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{c.FinalMessage});
+    EXPECT_EQ(Err.Description, "The dialog failed.");
+    EXPECT_EQ(Err.TrapFunction, c.Handler);
+  }
 }
 
 TEST_F(CommandsTest, ClosingAlwaysWritesTheOptions) {

@@ -143,16 +143,25 @@ TEST_F(PlayTest, NoDragStartsFromAFixedLetterAnEmptyCellOrAnEmptyPanel) {
   EXPECT_FALSE(Form->LetterDrag().IsDragging());
 }
 
-TEST_F(PlayTest, EscapeEndsADragWithoutADrop) {
+TEST_F(PlayTest, KeysDoNothingDuringADragButEscapeEndsItWithoutADrop) {
   StartGame("CATSRAT");
+  DragPanelToCell(1, 6, 6);
   Press(Panel(0), {20, 20});
   MoveTo(BoardWidget(), CellPoint(4, 4));
   EXPECT_EQ(OverrideCursorShape(), Qt::DragMoveCursor);
+  // Not even a menu shortcut: a new game would take the board from under the letter.
+  QTest::keyClick(Form->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Board()[6], "......a...");
+  EXPECT_TRUE(Form->LetterDrag().IsDragging());
   QTest::keyClick(Form->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(Form->LetterDrag().IsDragging());
   Release(BoardWidget(), CellPoint(4, 4));
   EXPECT_EQ(Board()[4], "..........");
-  EXPECT_EQ(Stock(), "CATSRAT");
+  EXPECT_EQ(Stock(), "C.TSRAT");
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  // With the drag over, the shortcut works again.
+  QTest::keyClick(Form->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Board()[6], "..........");
 }
 
 TEST_F(PlayTest, ALooseLetterMovesWithTheRightButtonToo) {
