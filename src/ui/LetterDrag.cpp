@@ -1,8 +1,9 @@
 #include "ui/LetterDrag.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 TLetterDrag::TLetterDrag(QWidget* window) : QObject(window), Window(window) {}
 
@@ -17,7 +18,7 @@ void TLetterDrag::Begin(QWidget* source, Qt::MouseButton button, QPoint point) {
   // Qt sends the mouse to the pressed control until the button comes up; the application's
   // filter sees that, and the Escape key wherever the focus is.
   qApp->installEventFilter(this);
-  QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+  QApplication::setOverrideCursor(Qt::ForbiddenCursor);
   CursorOverridden = true;
   Track(WindowPoint(point));
 }
@@ -33,7 +34,7 @@ void TLetterDrag::End() {
   Button = Qt::NoButton;
   Accepted = false;
   if (CursorOverridden) {
-    QGuiApplication::restoreOverrideCursor();
+    QApplication::restoreOverrideCursor();
     CursorOverridden = false;
   }
 }
@@ -44,6 +45,10 @@ QPoint TLetterDrag::WindowPoint(QPoint sourcePoint) const {
 
 QWidget* TLetterDrag::TargetAt(QPoint windowPoint, QPoint& point) const {
   if (!Window->rect().contains(windowPoint))
+    return nullptr;
+  // Another of the program's windows in front of this one, the help say, takes no letters.
+  const QWidget* front = QApplication::widgetAt(Window->mapToGlobal(windowPoint));
+  if (front != nullptr && front->window() != Window)
     return nullptr;
   QWidget* target = Window->childAt(windowPoint);
   if (target != nullptr)
@@ -56,7 +61,7 @@ void TLetterDrag::Track(QPoint windowPoint) {
   QWidget* target = TargetAt(windowPoint, point);
   Accepted = target != nullptr && DragOver && DragOver(target, Source.data(), point);
   if (CursorOverridden)
-    QGuiApplication::changeOverrideCursor(Accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    QApplication::changeOverrideCursor(Accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
 void TLetterDrag::Drop(QPoint windowPoint) {
@@ -74,7 +79,7 @@ bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
   if (!IsDragging())
     return false;
   if (IsKeyEvent(event))
-    return FilterKey(event);
+    return InWindow(watched) && FilterKey(event);
   if (watched == Window && event->type() == QEvent::WindowDeactivate) {
     // Another window took the mouse; the button may come up where this window never sees it.
     End();
@@ -102,6 +107,14 @@ bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool TLetterDrag::InWindow(const QObject* object) const {
+  // Boxes that open meanwhile are windows of their own and keep their keys.
+  if (object == static_cast<const QObject*>(Window->windowHandle()))
+    return true;
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  return widget != nullptr && widget->window() == Window;
 }
 
 bool TLetterDrag::IsKeyEvent(const QEvent* event) {

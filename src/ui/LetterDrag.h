@@ -37,6 +37,7 @@ class TLetterDrag final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool InWindow(const QObject* object) const;
   static bool IsKeyEvent(const QEvent* event);
   bool FilterKey(QEvent* event);
   void Track(QPoint windowPoint);

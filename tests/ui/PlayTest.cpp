@@ -307,3 +307,17 @@ TEST_F(PlayTest, AGameWithEveryLooseLetterTakesNoMoreFromTheStock) {
   EXPECT_EQ(Stock(), "CAT....");
   EXPECT_TRUE(Presenter.Reports.empty());
 }
+
+TEST_F(PlayTest, AWindowInFrontOfTheBoardTakesNoLetter) {
+  StartGame("CATSRAT");
+  QWidget cover(nullptr, Qt::Window);
+  cover.setGeometry(
+      QRect(BoardWidget()->mapToGlobal(CellPoint(4, 4)) - QPoint(30, 30), QSize(60, 60)));
+  cover.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+  EXPECT_EQ(DragPanelToCell(0, 4, 4), Qt::ForbiddenCursor);
+  EXPECT_EQ(Board()[4], "..........");
+  cover.hide();
+  EXPECT_EQ(DragPanelToCell(0, 4, 4), Qt::DragMoveCursor);
+  EXPECT_EQ(Board()[4], "....c.....");
+}
