@@ -1,7 +1,7 @@
 # Tahoma, the font the windows are designed for, with its licence note. The game loads it from
 # beside the executable.
 set(TAHOMA_FOLDER /usr/share/wine/fonts)
-set(TAHOMA_FILES ${TAHOMA_FOLDER}/tahoma.ttf ${TAHOMA_FOLDER}/tahomabd.ttf)
+set(TAHOMA_FILES ${TAHOMA_FOLDER}/tahoma.ttf)
 set(TAHOMA_LICENCE ${CMAKE_CURRENT_BINARY_DIR}/Tahoma-licence.txt)
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/Tahoma.txt.in TAHOMA_NOTE)
 file(READ /usr/share/common-licenses/LGPL-2.1 TAHOMA_LGPL)

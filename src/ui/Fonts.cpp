@@ -7,7 +7,9 @@
 
 namespace {
 
-const QStringList TahomaFiles = {"tahoma.ttf", "tahomabd.ttf"};
+// Only the regular face: the bold file of this Tahoma has barely heavier strokes, so board
+// letters drawn with it look regular. From the regular face Qt makes a bold that shows.
+const QStringList TahomaFiles = {"tahoma.ttf"};
 // Where Debian's fonts-wine puts the same files; used when running from the build tree.
 const QString SystemFontFolder = "/usr/share/wine/fonts";
 
