@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/Utf8.h"
+
 namespace {
 
 // U+00C0 to U+00FF. An empty entry is no letter (the multiplication and division signs).
@@ -35,37 +37,6 @@ std::string_view FoldedLetter(char32_t code) {
   if (code >= 0x100 && code <= 0x17F)
     return ExtendedLetters[code - 0x100];
   return {};
-}
-
-// Decodes one UTF-8 sequence at text[i]; its length, or 0 when it is not valid UTF-8.
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& code) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    code = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size())
-    return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80)
-      return 0;
-    code = (code << 6) | (next & 0x3F);
-  }
-  return length;
 }
 
 }  // namespace
