@@ -11,6 +11,8 @@ QString ToQt(const std::string& text) {
 
 QMessageBox::Icon IconOf(int flags) {
   switch (flags & 0xF0) {
+    case MB_ICONERROR:
+      return QMessageBox::Critical;
     case MB_ICONQUESTION:
       return QMessageBox::Question;
     case MB_ICONEXCLAMATION:

@@ -19,7 +19,9 @@ TEST(QtDialogsTest, BoxesCarryTheirCaptionIconAndButtons) {
       {"Warning", MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning, QMessageBox::Ok},
       {"Query", MB_OKCANCEL | MB_ICONQUESTION, QMessageBox::Question,
        QMessageBox::Ok | QMessageBox::Cancel},
-      {"Error", MB_OK, QMessageBox::NoIcon, QMessageBox::Ok},
+      {"Error", MB_OKCANCEL | MB_ICONERROR, QMessageBox::Critical,
+       QMessageBox::Ok | QMessageBox::Cancel},
+      {"Plain", MB_OK, QMessageBox::NoIcon, QMessageBox::Ok},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Caption);
