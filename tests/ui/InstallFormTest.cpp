@@ -134,6 +134,23 @@ TEST_F(InstallFormTest, AnEmptyFolderIsRefusedAndTheWindowStillCloses) {
   EXPECT_FALSE(form.InstallButton->isEnabled());
 }
 
+// The procedures guard against an empty folder of their own, also when called without Execute.
+TEST_F(InstallFormTest, EachProcedureRefusesAnEmptyFolderItself) {
+  TInstallForm& form = MakeForm();
+  form.InstallToEdit->clear();
+  form.Install();
+  form.Uninstall();
+  ASSERT_EQ(Presenter.Messages(),
+            (std::vector<std::string>{"Failed to install program. Check to see if you have rights "
+                                      "to write in the installation directory.",
+                                      "Failed to uninstall program."}));
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("\"Installation directory is empty.\""),
+            std::string::npos);
+  EXPECT_NE(Presenter.Reports[1].ContextText.find("\"Uninstallation directory is empty.\""),
+            std::string::npos);
+  EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
 TEST_F(InstallFormTest, CancelAndEscapeCloseTheWindow) {
   TInstallForm& form = MakeForm();
   form.show();
