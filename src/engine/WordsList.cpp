@@ -1,14 +1,5 @@
 #include "engine/WordsList.h"
 
-namespace {
-
-// The index asks for the text at a position each time it compares.
-auto TextsOf(const TWordsList& list) {
-  return [&list](std::size_t position) { return list.Entry(static_cast<int>(position)); };
-}
-
-}  // namespace
-
 void TWordsList::Assign(const std::vector<std::string>& entries) {
   Text.clear();
   Spans.clear();
@@ -41,7 +32,7 @@ std::vector<std::string> TWordsList::Items() const {
 }
 
 std::optional<int> TWordsList::IndexOf(std::string_view word) const {
-  const auto found = FirstByFolded.Find(word, TextsOf(*this));
+  const auto found = FirstByFolded.Find(word, EntryAt());
   if (!found)
     return std::nullopt;
   return static_cast<int>(*found);
@@ -50,10 +41,10 @@ std::optional<int> TWordsList::IndexOf(std::string_view word) const {
 void TWordsList::IndexEntries() {
   FirstByFolded.Clear();
   // AddAll keeps the first of equal entries, like Add.
-  FirstByFolded.AddAll(Spans.size(), TextsOf(*this));
+  FirstByFolded.AddAll(Spans.size(), EntryAt());
 }
 
 void TWordsList::IndexEntry(int index) {
   // The index keeps an existing name, so a later duplicate never hides the first one.
-  FirstByFolded.Add(Entry(index), static_cast<std::size_t>(index), TextsOf(*this));
+  FirstByFolded.Add(Entry(index), static_cast<std::size_t>(index), EntryAt());
 }

@@ -14,11 +14,11 @@ class TWordsList final {
  public:
   // Entries stay as given: duplicates and empty entries included, nothing trimmed.
   void Assign(const std::vector<std::string>& entries);
-  // Takes text whole and makes each line of it an entry. forEachLine(text, onLine) calls
-  // onLine with every line as a view into the text it was given, in order; the file format
-  // decides where lines end.
-  template <class TForEachLine>
-  void AssignText(std::string text, TForEachLine&& forEachLine);
+  // Takes text whole and makes each line of it an entry; the file format decides where lines
+  // end. lines.ForEach(text, onLine) calls onLine with every line as a view into the text it
+  // was given, in order, and lines.Count(text) says beforehand how many lines there are.
+  template <class TLines>
+  void AssignText(std::string text, const TLines& lines);
   // Appends at the end; the index learns the entry at once.
   void Add(std::string_view entry);
   void Clear();
@@ -40,6 +40,10 @@ class TWordsList final {
     std::size_t Length = 0;
   };
 
+  // The index asks for the text at a position each time it compares.
+  auto EntryAt() const {
+    return [this](std::size_t position) { return Entry(static_cast<int>(position)); };
+  }
   void IndexEntries();
   void IndexEntry(int index);
 
@@ -51,13 +55,21 @@ class TWordsList final {
   TFoldedIndex FirstByFolded;
 };
 
-template <class TForEachLine>
-void TWordsList::AssignText(std::string text, TForEachLine&& forEachLine) {
+template <class TLines>
+void TWordsList::AssignText(std::string text, const TLines& lines) {
   Text = std::move(text);
+  const std::string_view all(Text);
+  const std::size_t count = lines.Count(all);
   Spans.clear();
-  const char* const start = Text.data();
-  forEachLine(std::string_view(Text), [&](std::string_view line) {
-    Spans.push_back({static_cast<std::size_t>(line.data() - start), line.size()});
+  Spans.reserve(count);
+  FirstByFolded.Clear();
+  lines.ForEach(all, [&](std::string_view line) {
+    Spans.push_back({static_cast<std::size_t>(line.data() - all.data()), line.size()});
   });
-  IndexEntries();
+  const auto entryAt = EntryAt();
+  auto adder = FirstByFolded.BulkAdder(Spans.size(), entryAt);
+  const char* const end = all.data() + all.size();
+  for (const TSpan& span : Spans)
+    adder.Add(FoldedHashInBuffer(all.substr(span.Offset, span.Length), end));
+  adder.Finish();
 }

@@ -11,29 +11,14 @@ bool IsAscii(char c) {
   return static_cast<unsigned char>(c) < 0x80;
 }
 
-std::uint32_t HashBytes(std::string_view bytes) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : bytes)
-    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
-}
-
 char LowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
 }  // namespace
 
-// FNV-1a over the folded text. Plain ASCII names, nearly all of them, fold in place; the rest
-// are folded by the locale first, so both ways give the same hash for the same folded text.
-std::uint32_t FoldedHash(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : text) {
-    if (!IsAscii(c))
-      return HashBytes(FoldCase(text));
-    hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 16777619u;
-  }
-  return hash;
+std::uint32_t folded_hash::HashBeyondAscii(std::string_view text) {
+  return HashText<false>(FoldCase(text)).Result();
 }
 
 bool SameFolded(std::string_view first, std::string_view second) {

@@ -1,15 +1,137 @@
 // Finds the first of many names without regard to case, in constant time.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+namespace folded_hash {
+
+static_assert(std::endian::native == std::endian::little, "chunks are read low byte first");
+
+constexpr std::uint64_t Ones = 0x0101010101010101u;
+constexpr std::uint64_t Highs = 0x8080808080808080u;
+constexpr std::uint64_t Seed = 0x9E3779B97F4A7C15u;
+constexpr std::uint64_t Spread = 0xE7037ED1A0B428DBu;
+
+// Each byte from A to Z gains the lower-case bit. Precondition: no byte has its high bit set,
+// so the additions never carry from one byte into the next.
+inline std::uint64_t LowerAscii(std::uint64_t chunk) {
+  const std::uint64_t atLeastA = chunk + (0x80 - 'A') * Ones;
+  const std::uint64_t aboveZ = chunk + (0x80 - 'Z' - 1) * Ones;
+  return chunk | ((atLeastA & ~aboveZ & Highs) >> 2);
+}
+
+// The high and low halves of the full product, so every input bit reaches every output bit.
+inline std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+inline std::uint64_t Load8(const char* p) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, p, sizeof chunk);
+  return chunk;
+}
+
+inline std::uint64_t Load4(const char* p) {
+  std::uint32_t chunk;
+  std::memcpy(&chunk, p, sizeof chunk);
+  return chunk;
+}
+
+// The first n bytes (n <= 8) of p, zero above, without reading past them: two overlapping
+// reads put the shared bytes in the same places.
+inline std::uint64_t LoadShort(const char* p, std::size_t n) {
+  if (n >= 4)
+    return Load4(p) | (Load4(p + n - 4) << (8 * (n - 4)));
+  if (n == 0)
+    return 0;
+  const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+  return byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
+}
+
+// The low n bytes of a chunk, n <= 8; the shift is split in two so that n == 8 needs no test.
+inline std::uint64_t LowBytes(std::uint64_t chunk, std::size_t n) {
+  return chunk & (((std::uint64_t{1} << (4 * n)) << (4 * n)) - 1);
+}
+
+// A text is hashed in blocks of sixteen bytes, the last one padded with zeros, and its length.
+struct TBlock {
+  std::uint64_t Low = 0;
+  std::uint64_t High = 0;
+};
+
+template <bool FoldAscii>
+class THasher {
+ public:
+  explicit THasher(std::size_t size) : Hash(Seed ^ size) {}
+
+  void Take(TBlock block) {
+    Seen |= block.Low | block.High;
+    if constexpr (FoldAscii) {
+      block.Low = LowerAscii(block.Low);
+      block.High = LowerAscii(block.High);
+    }
+    Hash = Mix(block.Low ^ Spread, block.High ^ Hash);
+  }
+
+  // Takes the blocks of p[0, n) but the last, and leaves that one's size in n.
+  void TakeFullBlocks(const char*& p, std::size_t& n) {
+    for (; n > 16; n -= 16, p += 16)
+      Take({Load8(p), Load8(p + 8)});
+  }
+
+  // With FoldAscii the result is the folded text's hash only if no byte is beyond ASCII.
+  bool BeyondAscii() const { return (Seen & Highs) != 0; }
+  std::uint32_t Result() const { return static_cast<std::uint32_t>(Mix(Hash, Seed)); }
+
+ private:
+  std::uint64_t Hash;
+  std::uint64_t Seen = 0;
+};
+
+template <bool FoldAscii>
+THasher<FoldAscii> HashText(std::string_view text) {
+  THasher<FoldAscii> hasher(text.size());
+  const char* p = text.data();
+  std::size_t n = text.size();
+  hasher.TakeFullBlocks(p, n);
+  const std::size_t low = n < 8 ? n : 8;
+  hasher.Take({LoadShort(p, low), LoadShort(p + low, n - low)});
+  return hasher;
+}
+
+// Names with letters beyond ASCII are folded by the locale and then hashed as they are.
+std::uint32_t HashBeyondAscii(std::string_view text);
+
+}  // namespace folded_hash
+
 // A hash of text as FoldCase folds it, and SameText, both without building the folded text
 // for plain ASCII names.
-std::uint32_t FoldedHash(std::string_view text);
+inline std::uint32_t FoldedHash(std::string_view text) {
+  const auto hasher = folded_hash::HashText<true>(text);
+  return hasher.BeyondAscii() ? folded_hash::HashBeyondAscii(text) : hasher.Result();
+}
+
+// FoldedHash of a text that lies in a buffer readable up to bufferEnd. Reading a whole block
+// and dropping the bytes past the text is cheaper than reading just the text's bytes.
+inline std::uint32_t FoldedHashInBuffer(std::string_view text, const char* bufferEnd) {
+  using namespace folded_hash;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  if (bufferEnd - p < static_cast<std::ptrdiff_t>(n) + 16)
+    return FoldedHash(text);
+  THasher<true> hasher(n);
+  hasher.TakeFullBlocks(p, n);
+  const std::size_t low = n < 8 ? n : 8;
+  hasher.Take({LowBytes(Load8(p), low), LowBytes(Load8(p + 8), n - low)});
+  return hasher.BeyondAscii() ? HashBeyondAscii(text) : hasher.Result();
+}
 bool SameFolded(std::string_view first, std::string_view second);
 
 // Maps each name to the first position added under it, comparing names as SameText does. The
@@ -35,26 +157,24 @@ class TFoldedIndex final {
     Insert(name, FoldedHash(name), position, nameAt);
   }
 
-  // Adds the positions 0 to count - 1 of an empty index, as Add would one by one. Each slot
-  // is fetched from memory well before it is needed, so a long list indexes at the speed of
-  // hashing rather than at the speed of one cache miss per name.
+  template <class TNameAt>
+  class TBulkAdder;
+
+  // For adding a long list of names at positions 0, 1, 2 and on to an empty index, as Add
+  // would one by one. expectedCount is only a hint for the size of the table.
+  template <class TNameAt>
+  TBulkAdder<TNameAt> BulkAdder(std::size_t expectedCount, const TNameAt& nameAt) {
+    Reserve(Count + expectedCount);
+    return TBulkAdder<TNameAt>(*this, nameAt);
+  }
+
+  // Adds the positions 0 to count - 1 of an empty index.
   template <class TNameAt>
   void AddAll(std::size_t count, const TNameAt& nameAt) {
-    Reserve(Count + count);
-    constexpr std::size_t Ahead = 16;
-    std::uint32_t hashes[Ahead] = {};
-    const auto prepare = [&](std::size_t position) {
-      hashes[position % Ahead] = FoldedHash(nameAt(position));
-      __builtin_prefetch(&Slots[hashes[position % Ahead] & (Slots.size() - 1)]);
-    };
-    for (std::size_t position = 0; position < count && position < Ahead; ++position)
-      prepare(position);
-    for (std::size_t position = 0; position < count; ++position) {
-      const std::uint32_t hash = hashes[position % Ahead];
-      if (position + Ahead < count)
-        prepare(position + Ahead);
-      Insert(nameAt(position), hash, position, nameAt);
-    }
+    auto adder = BulkAdder(count, nameAt);
+    for (std::size_t position = 0; position < count; ++position)
+      adder.Add(FoldedHash(nameAt(position)));
+    adder.Finish();
   }
 
   void Clear();
@@ -95,4 +215,42 @@ class TFoldedIndex final {
 
   void Grow();
   void Rehash(std::size_t slotsCount);
+};
+
+// Each slot is fetched from memory well before the name goes into it, so a long list indexes
+// at the speed of hashing rather than at the speed of one cache miss per name.
+template <class TNameAt>
+class TFoldedIndex::TBulkAdder final {
+ public:
+  TBulkAdder(TFoldedIndex& index, const TNameAt& nameAt) : Index(index), NameAt(nameAt) {}
+
+  // The next position, whose name has hash FoldedHash(name). From now until Finish, nameAt
+  // must give that name.
+  void Add(std::uint32_t hash) {
+    if (Next >= Ahead)
+      InsertPending(Next - Ahead);
+    Pending[Next % Ahead] = hash;
+    __builtin_prefetch(Index.Slots.data() + (hash & (Index.Slots.size() - 1)));
+    ++Next;
+  }
+
+  // Adds the names still waiting for their slots.
+  void Finish() {
+    for (std::size_t position = Next > Ahead ? Next - Ahead : 0; position < Next; ++position)
+      InsertPending(position);
+  }
+
+ private:
+  static constexpr std::size_t Ahead = 16;
+
+  void InsertPending(std::size_t position) {
+    if ((Index.Count + 1) * 2 > Index.Slots.size())
+      Index.Grow();
+    Index.Insert(NameAt(position), Pending[position % Ahead], position, NameAt);
+  }
+
+  TFoldedIndex& Index;
+  const TNameAt& NameAt;
+  std::uint32_t Pending[Ahead] = {};
+  std::size_t Next = 0;
 };

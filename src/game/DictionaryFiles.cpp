@@ -106,9 +106,7 @@ void TDictionaryFiles::ReadWordsList() {
   TDictionary& dictionary = Game.Dictionary();
   dictionary.WordsList.Clear();
   dictionary.WordsListModified = false;
-  dictionary.WordsList.AssignText(ReadWholeFile(path), [](std::string_view text, auto&& onLine) {
-    ForEachWordsListLine(text, onLine);
-  });
+  dictionary.WordsList.AssignText(ReadWholeFile(path), TWordsListLines());
 }
 
 void TDictionaryFiles::ForgetDictionary() {
