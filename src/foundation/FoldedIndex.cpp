@@ -7,12 +7,9 @@
 
 namespace {
 
-bool IsAscii(char c) {
-  return static_cast<unsigned char>(c) < 0x80;
-}
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
@@ -22,19 +19,27 @@ std::uint32_t folded_hash::HashBeyondAscii(std::string_view text) {
 }
 
 bool SameFolded(std::string_view first, std::string_view second) {
-  const std::size_t common = std::min(first.size(), second.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    if (!IsAscii(first[i]) || !IsAscii(second[i]))
+  using namespace folded_hash;
+  if (first.size() != second.size()) {
+    // ASCII folds byte for byte, so only letters beyond it can make such texts equal.
+    return IsAscii(first) && IsAscii(second) ? false : SameText(first, second);
+  }
+  const char* a = first.data();
+  const char* b = second.data();
+  for (std::size_t n = first.size(); n != 0;) {
+    const std::size_t take = n < 8 ? n : 8;
+    const std::uint64_t x = take == 8 ? Load8(a) : LoadShort(a, take);
+    const std::uint64_t y = take == 8 ? Load8(b) : LoadShort(b, take);
+    if (((x | y) & Highs) != 0)
       return SameText(first, second);
     // Up to here both fold byte for byte, so the folded texts differ right here.
-    if (LowerAscii(first[i]) != LowerAscii(second[i]))
+    if (LowerAscii(x) != LowerAscii(y))
       return false;
+    a += take;
+    b += take;
+    n -= take;
   }
-  if (first.size() == second.size())
-    return true;
-  const std::string_view rest =
-      first.size() > common ? first.substr(common) : second.substr(common);
-  return std::all_of(rest.begin(), rest.end(), IsAscii) ? false : SameText(first, second);
+  return true;
 }
 
 void TFoldedIndex::Clear() {

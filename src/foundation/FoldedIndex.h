@@ -88,7 +88,7 @@ class THasher {
 
   // With FoldAscii the result is the folded text's hash only if no byte is beyond ASCII.
   bool BeyondAscii() const { return (Seen & Highs) != 0; }
-  std::uint32_t Result() const { return static_cast<std::uint32_t>(Mix(Hash, Seed)); }
+  std::uint32_t Result() const { return static_cast<std::uint32_t>(Hash); }
 
  private:
   std::uint64_t Hash;
@@ -101,8 +101,10 @@ THasher<FoldAscii> HashText(std::string_view text) {
   const char* p = text.data();
   std::size_t n = text.size();
   hasher.TakeFullBlocks(p, n);
-  const std::size_t low = n < 8 ? n : 8;
-  hasher.Take({LoadShort(p, low), LoadShort(p + low, n - low)});
+  if (n > 8)
+    hasher.Take({Load8(p), LoadShort(p + 8, n - 8)});
+  else
+    hasher.Take({LoadShort(p, n), 0});
   return hasher;
 }
 
@@ -114,8 +116,17 @@ std::uint32_t HashBeyondAscii(std::string_view text);
 // A hash of text as FoldCase folds it, and SameText, both without building the folded text
 // for plain ASCII names.
 inline std::uint32_t FoldedHash(std::string_view text) {
-  const auto hasher = folded_hash::HashText<true>(text);
-  return hasher.BeyondAscii() ? folded_hash::HashBeyondAscii(text) : hasher.Result();
+  using namespace folded_hash;
+  const std::size_t n = text.size();
+  if (n <= 8) {
+    // Most names are short: one block, its high half empty, worked out right here.
+    const std::uint64_t low = LoadShort(text.data(), n);
+    if ((low & Highs) != 0)
+      return HashBeyondAscii(text);
+    return static_cast<std::uint32_t>(Mix(LowerAscii(low) ^ Spread, Seed ^ n));
+  }
+  const auto hasher = HashText<true>(text);
+  return hasher.BeyondAscii() ? HashBeyondAscii(text) : hasher.Result();
 }
 
 // FoldedHash of a text that lies in a buffer readable up to bufferEnd. Reading a whole block
