@@ -8,6 +8,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/Path.h"
+#include "game/GamePaths.h"
 #include "game/WordsListAnalysis.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
@@ -122,11 +123,15 @@ void TCorvellineForm::LoadGameMenuClick() {
 
 void TCorvellineForm::SaveGameMenuClick() {
   GuardReport(ERR_SITE, "Failed to save game.", [&] {
-    const auto path = Dialogs().ExecuteFileDialog(SaveDialog);
-    if (!path)
+    const auto chosen = Dialogs().ExecuteFileDialog(SaveDialog);
+    if (!chosen)
       return;
-    SaveDialog.FileName = *path;
-    SaveGameTo(*path);
+    // Only game files can be loaded again, so a name typed without the extension gets it.
+    std::string path = *chosen;
+    if (!IsGameFileName(GetPathExtension(path)))
+      path += GameFileExtension;
+    SaveDialog.FileName = path;
+    SaveGameTo(path);
   });
 }
 

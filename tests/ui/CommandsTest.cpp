@@ -168,18 +168,28 @@ TEST_F(CommandsTest, SavingOverItsOwnFileAsksFirst) {
   EXPECT_FALSE(Form->Game.GameModified());
 }
 
-TEST_F(CommandsTest, ANameWithoutExtensionIsSavedAsTypedAndThenNotLoaded) {
-  StartModifiedGame();
+TEST_F(CommandsTest, ANameTypedWithoutTheGameExtensionGetsItAndLoadsAgain) {
+  for (const std::string typed : {"plain", "plain.game"}) {
+    SCOPED_TRACE(typed);
+    StartModifiedGame();
+    const auto board = Board();
+    SaveAs(GamePath(typed));
+    const std::string saved = GamePath(typed + ".cvg");
+    EXPECT_TRUE(Exists(saved));
+    EXPECT_FALSE(Exists(GamePath(typed)));
+    EXPECT_EQ(Form->Files.GameFileName, saved);
+    EXPECT_EQ(Form->SaveDialog.FileName, saved);
+    EXPECT_FALSE(Form->Game.GameModified());
+    Form->NewGameMenu->trigger();
+    LoadFrom(saved);
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Caption(), "Corvelline - " + saved);
+  }
+  // Saving under the same typed name again is saving over that file, so the store asks.
+  DragPanelToCell(1, 3, 2);
+  Dialogs.BoxAnswers = {IDCANCEL};
   SaveAs(GamePath("plain"));
-  EXPECT_TRUE(Exists(GamePath("plain")));
-  EXPECT_FALSE(Exists(GamePath("plain.cvg")));
-  EXPECT_EQ(Form->Files.GameFileName, GamePath("plain"));
-  Form->NewGameMenu->trigger();
-  DragPanelToCell(0, 5, 5);
-  const auto board = Board();
-  LoadFrom(GamePath("plain"));
-  EXPECT_EQ(Board(), board);
-  EXPECT_EQ(Caption(), "Corvelline");
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("plain.cvg"))});
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
