@@ -132,6 +132,9 @@ void TCorvellineForm::ShowLabel(TGameLabel label, const std::string& text) {
   target->setText(QString::fromLocal8Bit(text));
   // Value labels are sized to their text, as a label left to size itself would be.
   target->adjustSize();
+  // A long word runs past the edge of its box; the hint still shows the whole line.
+  const bool clipped = target->x() + target->width() > target->parentWidget()->width();
+  target->setToolTip(clipped ? target->text() : QString());
 }
 
 void TCorvellineForm::EnablePutWordButtons(bool enabled) {

@@ -263,6 +263,17 @@ TEST_F(PlayTest, PutWordAndPutFlippedWordEndToEnd) {
   EXPECT_EQ(Form->Game.Dictionary().WordsList.Count(), static_cast<int>(TestWords.size()));
 }
 
+TEST_F(PlayTest, AWordLineTooLongForItsBoxShowsWholeInItsHint) {
+  StartGame("CATRAT.");
+  // A 30-letter word fits a 30-column board but not the width of the word box.
+  const std::string longLine =
+      "Last word was NOT in the words list: \"" + std::string(30, 'W') + "\"";
+  Form->ShowLabel(TGameLabel::ValidWord, longLine);
+  EXPECT_EQ(Form->ValidWordLabel->toolTip().toStdString(), longLine);
+  Form->ShowLabel(TGameLabel::ValidWord, "Last word is in the words list: \"CAT\"");
+  EXPECT_TRUE(Form->ValidWordLabel->toolTip().isEmpty());
+}
+
 TEST_F(PlayTest, AnUnknownWordIsAddedWhenAllowed) {
   StartGame("TAR....");
   DragPanelToCell(0, 1, 1);
