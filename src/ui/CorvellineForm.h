@@ -127,7 +127,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void NewGameMenuClick();
   void LoadLastGameMenuClick();
   void LoadGameMenuClick();
-  void SaveGameMenuClick();
+  // True when the player chose a file, whether or not the game could be saved there.
+  bool SaveGameMenuClick();
   void LoadDictionaryMenuClick();
   void AnalyzeWordsListMenuClick();
   void HideMenuClick();

@@ -121,11 +121,13 @@ void TCorvellineForm::LoadGameMenuClick() {
   });
 }
 
-void TCorvellineForm::SaveGameMenuClick() {
+bool TCorvellineForm::SaveGameMenuClick() {
+  bool confirmed = false;
   GuardReport(ERR_SITE, "Failed to save game.", [&] {
     const auto chosen = Dialogs().ExecuteFileDialog(SaveDialog);
     if (!chosen)
       return;
+    confirmed = true;
     // Only game files can be loaded again, so a name typed without the extension gets it.
     std::string path = *chosen;
     if (!IsGameFileName(GetPathExtension(path)))
@@ -133,6 +135,7 @@ void TCorvellineForm::SaveGameMenuClick() {
     SaveDialog.FileName = path;
     SaveGameTo(path);
   });
+  return confirmed;
 }
 
 void TCorvellineForm::LoadDictionaryMenuClick() {
@@ -161,11 +164,12 @@ bool TCorvellineForm::SaveGameTo(const std::string& path) {
 }
 
 void TCorvellineForm::AskSaveModifiedGame() {
-  if (!Game.GameModified())
-    return;
-  // Whatever the answer, the caller goes on: a game not saved here is given up.
-  if (ShowQueryBox("The game has been modified. Save it?"))
-    SaveGameMenuClick();
+  // Whatever the answer, the caller goes on: a game not saved here is given up. So a save
+  // that failed, or an overwrite that was declined, asks again; only a Cancel gives it up.
+  while (Game.GameModified() && ShowQueryBox("The game has been modified. Save it?")) {
+    if (!SaveGameMenuClick())
+      return;
+  }
 }
 
 void TCorvellineForm::ShowGameTitle(const std::string& title) {

@@ -339,6 +339,20 @@ TEST_F(CommandsTest, EachFileCommandReportsWhatEscapesItWithItsOwnMessage) {
   }
 }
 
+TEST_F(CommandsTest, ASaveThatFailsWhileClosingAsksAgainSoTheGameIsNotLost) {
+  StartModifiedGame();
+  std::ofstream(GamePath("file")) << "not a folder";
+  Dialogs.BoxAnswers = {IDOK, IDOK};
+  Dialogs.FileAnswers = {GamePath("file") + "/lost.cvg", GamePath("kept.cvg")};
+  CloseWindow();
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_EQ(Dialogs.Texts(), (std::vector<std::string>{ModifiedQuestion, ModifiedQuestion}));
+  EXPECT_EQ(Dialogs.FileRequests.size(), 2u);
+  EXPECT_NE(ReadTextFile(GamePath("kept.cvg")).find("[Map]"), std::string::npos);
+  const std::string options = ReadTextFile(Program() + "Corvelline.ini");
+  EXPECT_NE(options.find("LastGameTitle=" + GamePath("kept.cvg")), std::string::npos) << options;
+}
+
 TEST_F(CommandsTest, ClosingAlwaysWritesTheOptions) {
   OpenWindow();
   ASSERT_FALSE(Exists(Program() + "Corvelline.ini"));
