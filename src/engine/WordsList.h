@@ -66,6 +66,8 @@ void TWordsList::AssignText(std::string text, const TLines& lines) {
   lines.ForEach(all, [&](std::string_view line) {
     Spans.push_back({static_cast<std::size_t>(line.data() - all.data()), line.size()});
   });
+  // Finding the lines and hashing them are two loops: each stays tight, and the second
+  // reads the bytes in order again.
   const auto entryAt = EntryAt();
   auto adder = FirstByFolded.BulkAdder(Spans.size(), entryAt);
   const char* const end = all.data() + all.size();

@@ -143,6 +143,7 @@ inline std::uint32_t FoldedHashInBuffer(std::string_view text, const char* buffe
   hasher.Take({LowBytes(Load8(p), low), LowBytes(Load8(p + 8), n - low)});
   return hasher.BeyondAscii() ? HashBeyondAscii(text) : hasher.Result();
 }
+
 bool SameFolded(std::string_view first, std::string_view second);
 
 // Maps each name to the first position added under it, comparing names as SameText does. The
@@ -154,7 +155,9 @@ class TFoldedIndex final {
   std::optional<std::size_t> Find(std::string_view name, const TNameAt& nameAt) const {
     if (Slots.empty())
       return std::nullopt;
-    const TSlot& slot = Slots[Probe(name, FoldedHash(name), nameAt)];
+    const TSlot& slot = Slots[Probe(FoldedHash(name), [&](std::size_t position) {
+      return SameFolded(nameAt(position), name);
+    })];
     if (slot.Position == 0)
       return std::nullopt;
     return slot.Position - 1;
@@ -165,14 +168,15 @@ class TFoldedIndex final {
   void Add(std::string_view name, std::size_t position, const TNameAt& nameAt) {
     if ((Count + 1) * 2 > Slots.size())
       Grow();
-    Insert(name, FoldedHash(name), position, nameAt);
+    Insert(FoldedHash(name), position, nameAt, [name] { return name; });
   }
 
   template <class TNameAt>
   class TBulkAdder;
 
   // For adding a long list of names at positions 0, 1, 2 and on to an empty index, as Add
-  // would one by one. expectedCount is only a hint for the size of the table.
+  // would one by one. expectedCount is only a hint for the size of the table; nameAt must
+  // outlive the adder.
   template <class TNameAt>
   TBulkAdder<TNameAt> BulkAdder(std::size_t expectedCount, const TNameAt& nameAt) {
     Reserve(Count + expectedCount);
@@ -201,26 +205,26 @@ class TFoldedIndex final {
   std::vector<TSlot> Slots;  // open addressing, a power of two, at most half full
   std::size_t Count = 0;
 
-  // Precondition: there is a free slot.
-  template <class TNameAt>
-  void Insert(std::string_view name, std::uint32_t hash, std::size_t position,
-              const TNameAt& nameAt) {
-    TSlot& slot = Slots[Probe(name, hash, nameAt)];
+  // Precondition: there is a free slot. newName() gives the name at position; it is asked
+  // for only when a slot's hash matches.
+  template <class TNameAt, class TNewName>
+  void Insert(std::uint32_t hash, std::size_t position, const TNameAt& nameAt,
+              const TNewName& newName) {
+    TSlot& slot =
+        Slots[Probe(hash, [&](std::size_t other) { return SameFolded(nameAt(other), newName()); })];
     if (slot.Position != 0)
       return;
     slot = {hash, static_cast<std::uint32_t>(position + 1)};
     ++Count;
   }
 
-  // The slot that holds name, or the empty slot where it belongs.
-  template <class TNameAt>
-  std::size_t Probe(std::string_view name, std::uint32_t hash, const TNameAt& nameAt) const {
+  // The slot whose position isName(position) accepts, or the empty slot where it belongs.
+  template <class TIsName>
+  std::size_t Probe(std::uint32_t hash, const TIsName& isName) const {
     const std::size_t mask = Slots.size() - 1;
     std::size_t i = hash & mask;
-    while (Slots[i].Position != 0 &&
-           (Slots[i].Hash != hash || !SameFolded(nameAt(Slots[i].Position - 1), name))) {
+    while (Slots[i].Position != 0 && (Slots[i].Hash != hash || !isName(Slots[i].Position - 1)))
       i = (i + 1) & mask;
-    }
     return i;
   }
 
@@ -235,8 +239,8 @@ class TFoldedIndex::TBulkAdder final {
  public:
   TBulkAdder(TFoldedIndex& index, const TNameAt& nameAt) : Index(index), NameAt(nameAt) {}
 
-  // The next position, whose name has hash FoldedHash(name). From now until Finish, nameAt
-  // must give that name.
+  // Adds the next position, given FoldedHash of its name. From now until Finish, nameAt must
+  // give that name.
   void Add(std::uint32_t hash) {
     if (Next >= Ahead)
       InsertPending(Next - Ahead);
@@ -257,7 +261,8 @@ class TFoldedIndex::TBulkAdder final {
   void InsertPending(std::size_t position) {
     if ((Index.Count + 1) * 2 > Index.Slots.size())
       Index.Grow();
-    Index.Insert(NameAt(position), Pending[position % Ahead], position, NameAt);
+    Index.Insert(Pending[position % Ahead], position, NameAt,
+                 [this, position] { return NameAt(position); });
   }
 
   TFoldedIndex& Index;
