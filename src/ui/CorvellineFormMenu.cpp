@@ -100,7 +100,9 @@ void TCorvellineForm::ConnectCommands() {
 void TCorvellineForm::NewGameMenuClick() {
   GuardReport(ERR_SITE, "Failed to create new puzzle.", [&] {
     NewGame();
-    Files.Dictionary.LoadDictionary(Files.Dictionary.DictionaryName);
+    // A missing dictionary has just been reported; looking again would only say so twice.
+    if (!Files.Dictionary.DictionaryName.empty())
+      Files.Dictionary.LoadDictionary(Files.Dictionary.DictionaryName);
   });
 }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -273,6 +274,13 @@ TEST_F(CommandsTest, ADictionaryFromElsewhereIsTakenFromTheDictionariesFolder) {
   Form->LoadDictionaryMenu->trigger();
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"There is no such dictionary."});
   EXPECT_EQ(Form->DictionaryEdit->text(), "");
+  // A new game without a dictionary says so once.
+  Dialogs.Boxes.clear();
+  Dialogs.BoxAnswers = {IDCANCEL};
+  Form->NewGameMenu->trigger();
+  const std::vector<std::string> texts = Dialogs.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "There is no such dictionary."), 1)
+      << texts.size();
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
