@@ -43,6 +43,15 @@ inline TLineEnds LineEndsIn64(const char* p) {
   return ends;
 }
 
+// std::popcount, without the library call it becomes where the processor may lack the
+// instruction.
+inline int CountBits(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555u;
+  bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
+
 // A NUL byte ends the text.
 inline std::string_view BeforeNul(std::string_view text) {
   if (text.empty())
@@ -104,7 +113,7 @@ inline std::size_t CountWordsListLines(std::string_view text) {
   text = words_list_lines::BeforeNul(text);
   std::size_t count = 0;
   words_list_lines::ForEachLineEndBlock(text, [&](std::size_t, std::uint64_t ends) {
-    count += static_cast<std::size_t>(std::popcount(ends));
+    count += static_cast<std::size_t>(words_list_lines::CountBits(ends));
   });
   const bool lastLineEnded = !text.empty() && (text.back() == '\r' || text.back() == '\n');
   return count + (!text.empty() && !lastLineEnded);
