@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "foundation/Text.h"
+
 namespace {
 
 bool IsWindowsSeparator(char c) {
@@ -55,20 +57,6 @@ std::string NormalizeAbsolute(const std::string& path) {
   if (result.empty() || path.back() == '/')
     result += '/';
   return result;
-}
-
-char AsciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameIgnoringAsciiCase(const std::string& first, const std::string& second) {
-  if (first.size() != second.size())
-    return false;
-  for (std::size_t i = 0; i < first.size(); ++i) {
-    if (AsciiUpper(first[i]) != AsciiUpper(second[i]))
-      return false;
-  }
-  return true;
 }
 
 bool HasWildCard(const std::string& path) {
@@ -129,5 +117,5 @@ std::string GetFullUncPath(const std::string& path) {
 bool IsSamePath(const std::string& first, const std::string& second) {
   if (HasWildCard(first) || HasWildCard(second))
     return false;
-  return SameIgnoringAsciiCase(GetFullUncPath(first), GetFullUncPath(second));
+  return SameAsciiText(GetFullUncPath(first), GetFullUncPath(second));
 }

@@ -87,4 +87,15 @@ bool SameText(std::string_view first, std::string_view second) {
   return FoldCase(first) == FoldCase(second);
 }
 
+bool SameAsciiText(std::string_view first, std::string_view second) {
+  if (first.size() != second.size()) return false;
+  const auto upper = [](char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (upper(first[i]) != upper(second[i])) return false;
+  }
+  return true;
+}
+
 std::string ReverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }

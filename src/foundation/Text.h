@@ -22,6 +22,8 @@ std::string IntToStr(int value);
 // FoldCase(a) == FoldCase(b) exactly when SameText(a, b), so folded texts can key an index.
 std::string FoldCase(std::string_view text);
 bool SameText(std::string_view first, std::string_view second);
+// Equal when only the case of the letters A to Z differs; every other byte must match.
+bool SameAsciiText(std::string_view first, std::string_view second);
 
 // The characters of text in the opposite order.
 std::string ReverseText(std::string_view text);

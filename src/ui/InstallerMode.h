@@ -9,9 +9,6 @@ inline constexpr const char* InstallerFileName = "Install";
 inline constexpr const char* ExecutableExtension = "";
 inline constexpr const char* UninstallArgument = "/Uninstall";
 
-// Equal when only the case of A to Z differs; other letters must match exactly.
-bool SameAsciiText(const std::string& first, const std::string& second);
-
 // Started from the distribution folder under the installer's name.
 bool IsInstallerFile();
 // Started with the uninstall argument first.
