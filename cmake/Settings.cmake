@@ -45,3 +45,6 @@ set(ContactMailAddress "corvelline@example.org" CACHE STRING "Primary contact e-
 set(ContactMailAddress2 "corvelline.players@example.org" CACHE STRING "Secondary contact e-mail address")
 set(WebSiteAddress "https://example.org/corvelline/" CACHE STRING "The game's web site")
 set(WebSiteAddress2 "https://www.example.org/corvelline/" CACHE STRING "A second page about the game")
+
+# The name the desktop knows the game by: its desktop entry, its icon and its AppStream file.
+set(CORVELLINE_APP_ID "org.example.Corvelline" CACHE STRING "Reverse-DNS application id")

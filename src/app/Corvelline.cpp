@@ -3,6 +3,7 @@
 #include "app/Screenshot.h"
 #include "foundation/Error.h"
 #include "foundation/Program.h"
+#include "ui/ApplicationIcon.h"
 #include "ui/Fonts.h"
 #include "ui/InstallerMode.h"
 
@@ -11,6 +12,9 @@ namespace {
 void StartApplication(TRun& run, int& argc, char** argv) {
   run.Application.emplace(argc, argv);
   run.Application->SetTitle("Corvelline");
+  run.Application->setWindowIcon(ApplicationIcon());
+  // The desktop matches the running windows to the installed entry and its icon by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(CORVELLINE_APP_ID));
   LoadApplicationFonts();
   run.Dialogs = std::make_unique<TQtDialogs>();
 }

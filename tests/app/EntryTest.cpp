@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -62,4 +64,19 @@ TEST_F(EntryTest, NothingRunsWhileAnotherCopyHoldsTheLock) {
   EXPECT_EQ(Run([&](TRun&) { ran = true; }), 0);
   EXPECT_FALSE(ran);
   ReleaseProgramInstance();
+}
+
+TEST_F(EntryTest, TheWindowsCarryTheIconAndTheDesktopKnowsTheirEntry) {
+  bool ran = false;
+  Run([&](TRun& run) {
+    ran = true;
+    CreateWindows(run);
+    const QIcon icon = run.MainWindow->windowIcon();
+    EXPECT_FALSE(icon.isNull());
+    // A title bar's size and the largest the task switcher shows.
+    EXPECT_EQ(icon.pixmap(16).width(), 16);
+    EXPECT_EQ(icon.pixmap(256).width(), 256);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), CORVELLINE_APP_ID);
+  });
+  EXPECT_TRUE(ran);
 }
