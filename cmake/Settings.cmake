@@ -47,4 +47,4 @@ set(WebSiteAddress "https://example.org/corvelline/" CACHE STRING "The game's we
 set(WebSiteAddress2 "https://www.example.org/corvelline/" CACHE STRING "A second page about the game")
 
 # The name the desktop knows the game by: its desktop entry, its icon and its AppStream file.
-set(CORVELLINE_APP_ID "org.example.Corvelline" CACHE STRING "Reverse-DNS application id")
+set(CORVELLINE_APP_ID "org.example.corvelline" CACHE STRING "Reverse-DNS application id")

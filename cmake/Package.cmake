@@ -1,0 +1,24 @@
+# `cpack -G DEB` makes the Debian package from the system install. Its dependencies come from
+# dpkg-shlibdeps, which reads them off the executable.
+set(CPACK_PACKAGE_NAME corvelline)
+set(CPACK_PACKAGE_VENDOR "The Corvelline authors")
+set(CPACK_PACKAGE_CONTACT "The Corvelline authors <${ContactMailAddress}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word game: build words on a board from seven letters")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Corvelline is a word game for one player. Drag seven stock letters onto a
+board of up to 30 by 30 cells; the letters placed in one turn must form
+exactly one word with the letters they join. The word is looked up in the
+dictionary's words list and scored by its letters and by how many were
+placed. English and Spanish dictionaries are included.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY corvelline)
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WebSiteAddress}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

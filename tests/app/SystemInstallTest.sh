@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The system install: `cmake --install` into a temporary prefix lays out the game folder, the
+# start links, the desktop entry, the icons, the AppStream file, the manual page and the
+# licences, and each of them passes its validator.
+# Usage: SystemInstallTest.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/usr"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+game="$prefix/lib/corvelline"
+for file in Corvelline Corvelline.system Help.hlp Readme.txt tahoma.ttf Tahoma-licence.txt \
+  "CorvellineDictionaries/English.cvd" "CorvellineDictionaries/English.txt" \
+  "CorvellineDictionaries/English licence.txt"; do
+  [ -f "$game/$file" ] || fail "the game folder lacks $file"
+done
+[ -x "$game/Corvelline" ] || fail "the game is not executable"
+for folder in bin games; do
+  [ "$(readlink -f "$prefix/$folder/corvelline")" = "$(readlink -f "$game/Corvelline")" ] ||
+    fail "$folder/corvelline does not lead to the game"
+done
+
+id="$(basename "$prefix"/share/applications/*.desktop .desktop)"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
+grep -qx "Categories=Game;BoardGame;" "$prefix/share/applications/$id.desktop" ||
+  fail "the desktop entry has not the game's categories"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry's icon"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream" ||
+  { cat "$work/appstream"; fail "AppStream file"; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "$prefix/share/metainfo/$id.metainfo.xml" || fail "the AppStream file names another entry"
+
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
+  [ -f "$icon" ] || fail "no $size pixel icon"
+  # A PNG's width and height are the two big-endian words after its header chunk's name.
+  [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+    fail "the $size pixel icon has another size"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+
+page="$prefix/share/man/man6/corvelline.6.gz"
+[ -f "$page" ] || fail "no manual page"
+warnings="$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)"
+[ -z "$warnings" ] || fail "the manual page: $warnings"
+
+for file in LICENSE THIRD-PARTY.md copyright changelog.gz; do
+  [ -f "$prefix/share/doc/corvelline/$file" ] || fail "no $file"
+done
+echo "The system install is complete and valid."
