@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -43,24 +45,59 @@ bool IsRegularFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  SetLastSystemError(0);
-  TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!file.IsOpen())
-    RAISE_ERR("Failed to open file.", path, "", StoreErrno());
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+namespace {
+
+// Reads into bytes from offset on until the end of the file or until bytes is full. Gives the
+// new offset, or -1 with errno set.
+ssize_t ReadUntilFull(int fd, std::string& bytes, std::size_t offset) {
+  while (offset < bytes.size()) {
+    const ssize_t count = ::read(fd, bytes.data() + offset, bytes.size() - offset);
     if (count == 0)
       break;
     if (count < 0) {
       if (errno == EINTR)
         continue;
-      RAISE_ERR("Failed to read file.", path, "", StoreErrno());
+      return -1;
     }
-    bytes.append(buffer, static_cast<std::size_t>(count));
+    offset += static_cast<std::size_t>(count);
   }
+  return static_cast<ssize_t>(offset);
+}
+
+}  // namespace
+
+// The buffer is sized once from the file's size, with one byte more to see the end. A file that
+// grows meanwhile, or one that tells no size (as under /proc), grows the buffer up to the limit.
+std::string ReadWholeFile(const std::string& path, std::size_t limit) {
+  SetLastSystemError(0);
+  TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!file.IsOpen())
+    RAISE_ERR("Failed to open file.", path, "", StoreErrno());
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0)
+    RAISE_ERR("Failed to read file.", path, "", StoreErrno());
+  if (S_ISDIR(info.st_mode))
+    RAISE_ERR("Failed to read file.", path, "", EISDIR);
+  if (!S_ISREG(info.st_mode))
+    RAISE_ERR("Failed to read file.", path, NotRegularFileText, EINVAL);
+  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit)
+    RAISE_ERR("Failed to read file.", path, FileTooLargeText, EFBIG);
+  constexpr std::size_t kGrowStep = 65536;
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  std::size_t size = 0;
+  for (;;) {
+    const ssize_t count = ReadUntilFull(file.Get(), bytes, size);
+    if (count < 0)
+      RAISE_ERR("Failed to read file.", path, "", StoreErrno());
+    size = static_cast<std::size_t>(count);
+    if (size < bytes.size())
+      break;
+    if (size > limit)
+      RAISE_ERR("Failed to read file.", path, FileTooLargeText, EFBIG);
+    bytes.resize(std::min(bytes.size() + std::max(kGrowStep, bytes.size() / 2), limit + 1));
+  }
+  bytes.resize(size);
   return bytes;
 }
 

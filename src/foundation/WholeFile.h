@@ -1,13 +1,23 @@
 // Files read and written in one piece, as the stores keep them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+// The most a whole-file read takes in. A words list of a large language fits many times over;
+// a game or options file is far smaller still.
+inline constexpr std::size_t MaxWordsListFileSize = std::size_t{64} << 20;
+inline constexpr std::size_t MaxStoreFileSize = std::size_t{16} << 20;
+inline constexpr const char* FileTooLargeText = "The file is too large.";
+inline constexpr const char* NotRegularFileText = "The file is not a regular file.";
+
 // True for an existing regular file. A directory, a device or a missing path is none.
 bool IsRegularFile(const std::string& path);
-// The whole content of a file. Raises "Failed to open file." or "Failed to read file.".
-std::string ReadWholeFile(const std::string& path);
+// The whole content of a regular file of at most limit bytes. Raises "Failed to open file." or
+// "Failed to read file."; for a file over the limit the second parameter says "The file is too
+// large.", and for a device, a pipe or a socket "The file is not a regular file.".
+std::string ReadWholeFile(const std::string& path, std::size_t limit = MaxStoreFileSize);
 // Replaces the file (the target, when path is a link) with bytes. The new content is written to
 // a temporary file beside it and renamed over it only once it is complete and on disk, so a
 // failure at any point leaves the old file as it was. The file keeps its permission bits.

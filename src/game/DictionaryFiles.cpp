@@ -106,7 +106,7 @@ void TDictionaryFiles::ReadWordsList() {
   TDictionary& dictionary = Game.Dictionary();
   dictionary.WordsList.Clear();
   dictionary.WordsListModified = false;
-  dictionary.WordsList.AssignText(ReadWholeFile(path), TWordsListLines());
+  dictionary.WordsList.AssignText(ReadWholeFile(path, MaxWordsListFileSize), TWordsListLines());
 }
 
 void TDictionaryFiles::ForgetDictionary() {

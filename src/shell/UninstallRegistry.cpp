@@ -12,6 +12,7 @@
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Text.h"
+#include "foundation/WholeFile.h"
 
 namespace {
 
@@ -70,11 +71,7 @@ std::string SerializeRegistry(const TRegistry& registry) {
 TRegistry ReadRegistry(const std::string& path) {
   if (!PathExists(path))
     return {{}};
-  QFile file(ToQPath(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    RAISE_ERR("Failed to read registry file.", path, "", EACCES);
-  }
-  return ParseRegistry(file.readAll().toStdString());
+  return ParseRegistry(ReadWholeFile(path));
 }
 
 void WriteRegistry(const std::string& path, const TRegistry& registry) {

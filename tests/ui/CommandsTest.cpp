@@ -9,12 +9,17 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <stdexcept>
 
 #include "PlayFixture.h"
 #include "QtPrinters.h"
+#include "foundation/WholeFile.h"
 #include "support/TempHome.h"
 #include "ui/BoardView.h"
 #include "ui/HelpWindow.h"
@@ -299,6 +304,45 @@ TEST_F(CommandsTest, AWordsListThatCannotBeReadFailsTheCommandWithItsMessage) {
   ASSERT_EQ(Presenter.Messages().size(), 2u);
   EXPECT_EQ(Presenter.Messages()[1], "Failed to create new puzzle.");
   EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::NewGameMenuClick");
+}
+
+TEST_F(CommandsTest, AnEndlessOrHugeWordsListFailsTheCommandAtOnceWithLittleMemory) {
+  struct Case {
+    const char* Name;
+    std::function<void(const std::string&)> Make;
+    const char* Reason;
+  };
+  const std::vector<Case> cases = {
+      {"Endless",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       NotRegularFileText},
+      {"Huge",
+       [](const std::string& path) {
+         std::ofstream(path).close();
+         std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+       },
+       FileTooLargeText},
+  };
+  StartGame("CATSRAT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteDictionary(c.Name, {});
+    const std::string list = DictionariesPath(std::string(c.Name) + ".txt");
+    std::filesystem::remove(list);
+    c.Make(list);
+    Presenter.Reports.clear();
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    Dialogs.FileAnswers = {DictionariesPath(std::string(c.Name) + ".cvd")};
+    Form->LoadDictionaryMenu->trigger();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load dictionary."});
+    EXPECT_EQ(Err.Description, "Failed to read file.");
+    EXPECT_EQ(Err.Parameter1, list);
+    EXPECT_EQ(Err.Parameter2, c.Reason);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);
+  }
 }
 
 namespace {
