@@ -1,5 +1,7 @@
 #include "app/Corvelline.h"
 
+#include <QSocketNotifier>
+
 #include "app/Screenshot.h"
 #include "foundation/Error.h"
 #include "foundation/Program.h"
@@ -22,6 +24,7 @@ void StartApplication(TRun& run, int& argc, char** argv) {
 }  // namespace
 
 TRun::~TRun() {
+  InstanceRequestsNotifier.reset();
   ErrorDialog.reset();
   InstallWindow.reset();
   MainWindow.reset();
@@ -41,6 +44,18 @@ void CreateWindows(TRun& run) {
   run.ErrorDialog = std::make_unique<TErrorForm>(mainWindow);
 }
 
+void BringBackOnRequest(TRun& run, QWidget* window) {
+  if (run.InstanceRequests < 0)
+    return;
+  run.InstanceRequestsNotifier =
+      std::make_unique<QSocketNotifier>(run.InstanceRequests, QSocketNotifier::Read);
+  QObject::connect(run.InstanceRequestsNotifier.get(), &QSocketNotifier::activated, window,
+                   [&run, window] {
+                     if (TakeProgramInstanceRequest(run.InstanceRequests))
+                       run.Application->Restore(window);
+                   });
+}
+
 void RunWindows(TRun& run) {
   CreateWindows(run);
   QWidget* mainWindow = nullptr;
@@ -52,15 +67,20 @@ void RunWindows(TRun& run) {
     mainWindow = run.MainWindow.get();
   }
   mainWindow->show();
+  BringBackOnRequest(run, mainWindow);
   ScheduleScreenshot(mainWindow);
   run.Application->exec();
 }
 
 int WinMain(int& argc, char** argv, const TRunSteps& steps) {
-  if (IsProgramInstanceRunning("Corvelline"))
+  if (IsProgramInstanceRunning("Corvelline")) {
+    // Without a task bar nothing else brings a hidden game back.
+    ShowProgramInstance("Corvelline");
     return 0;
+  }
   {
     TRun run;
+    run.InstanceRequests = ListenForProgramInstances("Corvelline");
     Err.Pending = false;
     GuardReport(ERR_SITE, "Failed to perform.", [&] {
       StartApplication(run, argc, argv);

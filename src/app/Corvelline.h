@@ -11,6 +11,8 @@
 #include "ui/InstallForm.h"
 #include "ui/QtDialogs.h"
 
+class QSocketNotifier;
+
 // Everything that lives from the start of the application to its end; torn down in reverse,
 // so the error dialog can still show what went wrong on the way.
 struct TRun {
@@ -20,6 +22,9 @@ struct TRun {
   // Takes the game window's place when the program is its own installer or uninstaller.
   std::unique_ptr<TInstallForm> InstallWindow;
   std::unique_ptr<TErrorForm> ErrorDialog;
+  // Where a later start asks for the window; -1 when nobody can ask.
+  int InstanceRequests = -1;
+  std::unique_ptr<QSocketNotifier> InstanceRequestsNotifier;
 
   TRun() = default;
   TRun(const TRun&) = delete;
@@ -35,6 +40,10 @@ void RunWindows(TRun& run);
 
 using TRunSteps = std::function<void(TRun&)>;
 
+// From here on a later start of the program brings window back, minimised or not.
+void BringBackOnRequest(TRun& run, QWidget* window);
+
 // Runs the game until its window closes. A second copy started meanwhile ends at once, without
-// a window. Anything that fails on the way is reported. Returns the exit status: 0.
+// a window of its own: it asks the running copy to bring its window back. Anything that fails
+// on the way is reported. Returns the exit status: 0.
 int WinMain(int& argc, char** argv, const TRunSteps& steps = RunWindows);

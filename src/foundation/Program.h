@@ -16,12 +16,17 @@ class TProgram final {
  private:
   friend bool IsProgramInstanceRunning(const std::string& name);
   friend void ReleaseProgramInstance();
+  friend int ListenForProgramInstances(const std::string& name);
   friend void SetProgramArguments(int argc, const char* const* argv);
   friend void SetProgramFileName(const std::string& fileName);
   friend std::string GetProgramFileName();
   friend std::string GetProgramParameter(int index);
 
   int InstanceLock = -1;
+  // Where later starts ask for the window, while this copy holds the lock.
+  int InstanceSocket = -1;
+  std::string InstanceSocketName;
+  void CloseInstanceSocket();
   std::optional<std::string> FileName;
   std::vector<std::string> Arguments;
 };
@@ -31,7 +36,19 @@ extern TProgram Program;
 // Takes the lock named "Mutex_ProgramInstance_" + name. True when another running process
 // holds it already. When the lock cannot be taken at all the program runs without it (false).
 bool IsProgramInstanceRunning(const std::string& name);
+// Lets go of the lock, and of the socket that ListenForProgramInstances opened.
 void ReleaseProgramInstance();
+
+// For the copy that holds the lock name: opens the socket beside the lock through which later
+// starts ask for the window, in place of one that a killed copy left. The descriptor turns
+// readable when one asks; -1 when there is no lock or no socket.
+int ListenForProgramInstances(const std::string& name);
+// Takes one request off the listener; true when a later start of this user's asked for the
+// window. Never waits long for a caller that says nothing.
+bool TakeProgramInstanceRequest(int listener);
+// For a later start: asks the copy that holds the lock name to show its window. False when
+// no such copy could be reached.
+bool ShowProgramInstance(const std::string& name);
 
 // main hands over its arguments; argv[0] is not used, the program file comes from the system.
 void SetProgramArguments(int argc, const char* const* argv);

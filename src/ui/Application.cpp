@@ -46,6 +46,16 @@ void TApplication::Minimize() {
   }
 }
 
+void TApplication::Restore(QWidget* window) {
+  for (QWidget* other : topLevelWidgets()) {
+    if (other->isVisible() && other->isMinimized())
+      other->showNormal();
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);

@@ -26,6 +26,9 @@ class TApplication final : public QApplication {
 
   // Puts every window of the program away; the task bar brings them back.
   void Minimize();
+  // Brings back what Minimize put away, with window in front, for a desktop without a task
+  // bar: a later start of the program asks for it.
+  void Restore(QWidget* window);
 
   bool notify(QObject* receiver, QEvent* event) override;
 

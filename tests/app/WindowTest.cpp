@@ -1,4 +1,5 @@
 // The game as the player starts it: a real window on a (virtual) screen.
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ class WindowTest : public testing::Test {
         Folder.filePath("Corvelline").toStdString(),
         {"DISPLAY=" + Screen.Display(), "QT_QPA_PLATFORM=xcb",
          "XDG_RUNTIME_DIR=" + Folder.filePath("run").toStdString(), "ASAN_OPTIONS=detect_leaks=0"});
+  }
+
+  // The player hides the game with its key; starting the game again brings the window back,
+  // and that start ends at once.
+  void HideAndStartAgain(TWindowId window) {
+    ASSERT_TRUE(Screen.TypeKey(window, "space"));
+    ASSERT_TRUE(Screen.WaitUntil(EndSeconds, &TXScreen::IsMinimised, window));
+    const pid_t again = Start();
+    ASSERT_GT(again, 0);
+    EXPECT_EQ(WaitForExit(again, EndSeconds), 0);
+    EXPECT_TRUE(Screen.WaitUntil(EndSeconds, &TXScreen::IsNormal, window));
+    EXPECT_EQ(Screen.WindowsNamed("Corvelline").size(), 1u);
   }
 
   TXScreen Screen;
@@ -70,4 +83,27 @@ TEST_F(WindowTest, SecondStartLeavesNoWindowAndEndsAtOnce) {
   ASSERT_EQ(again.size(), 1u);
   Screen.Close(again[0]);
   EXPECT_EQ(WaitForExit(third, EndSeconds), 0);
+}
+
+TEST_F(WindowTest, SecondStartBringsTheHiddenWindowBackEvenAfterAKilledCopy) {
+  Screen.ManageWindows();
+  const pid_t first = Start();
+  ASSERT_GT(first, 0);
+  const std::vector<TWindowId> windows = Screen.WaitForWindow("Corvelline", StartSeconds);
+  ASSERT_EQ(windows.size(), 1u);
+  HideAndStartAgain(windows[0]);
+  HideAndStartAgain(windows[0]);
+
+  // Killed, the first leaves its socket behind; the next start takes its place all the same.
+  ::kill(first, SIGKILL);
+  EXPECT_EQ(WaitForExit(first, EndSeconds), std::nullopt);
+  EXPECT_TRUE(QFile::exists(Folder.filePath("run/Socket_ProgramInstance_Corvelline")));
+  const pid_t next = Start();
+  ASSERT_GT(next, 0);
+  const std::vector<TWindowId> again = Screen.WaitForWindow("Corvelline", StartSeconds);
+  ASSERT_EQ(again.size(), 1u);
+  HideAndStartAgain(again[0]);
+  Screen.Close(again[0]);
+  EXPECT_EQ(WaitForExit(next, EndSeconds), 0);
+  EXPECT_FALSE(QFile::exists(Folder.filePath("run/Socket_ProgramInstance_Corvelline")));
 }

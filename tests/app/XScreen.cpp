@@ -12,6 +12,8 @@
 #include <cstring>
 #include <thread>
 
+extern char** environ;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -32,6 +34,11 @@ std::string ReadLine(int fd) {
   while (::read(fd, &c, 1) == 1 && c != '\n')
     line += c;
   return line;
+}
+
+// A window can go between a look at the tree and a look at the window; that is no failure.
+int IgnoreError(Display*, XErrorEvent*) {
+  return 0;
 }
 
 std::string WindowName(Display* display, Window window) {
@@ -69,12 +76,16 @@ TXScreen::TXScreen() {
   if (number.empty())
     return;
   DisplayName = ":" + number;
+  XSetErrorHandler(IgnoreError);
   Connection = XOpenDisplay(DisplayName.c_str());
   if (Connection == nullptr)
     DisplayName.clear();
 }
 
 TXScreen::~TXScreen() {
+  Ending = true;
+  if (WindowManager.joinable())
+    WindowManager.join();
   if (Connection != nullptr)
     XCloseDisplay(Connection);
   if (Server > 0) {
@@ -122,6 +133,126 @@ void TXScreen::Close(TWindowId window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(Connection, window, False, NoEventMask, &event);
   XFlush(Connection);
+}
+
+void TXScreen::ManageWindows() {
+  if (!DisplayName.empty() && !WindowManager.joinable())
+    WindowManager = std::thread([this] { RunWindowManager(); });
+}
+
+namespace {
+
+void SetWindowManagerState(Display* display, Window window, long state) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  const long value[2] = {state, static_cast<long>(None)};
+  XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(value), 2);
+}
+
+void Configure(Display* display, const XConfigureRequestEvent& request) {
+  XWindowChanges changes{};
+  changes.x = request.x;
+  changes.y = request.y;
+  changes.width = request.width;
+  changes.height = request.height;
+  changes.border_width = request.border_width;
+  changes.sibling = request.above;
+  changes.stack_mode = request.detail;
+  XConfigureWindow(display, request.window, static_cast<unsigned int>(request.value_mask),
+                   &changes);
+}
+
+void HandleEvent(Display* display, XEvent& event) {
+  const Atom changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
+  if (event.type == MapRequest) {
+    XMapWindow(display, event.xmaprequest.window);
+    SetWindowManagerState(display, event.xmaprequest.window, NormalState);
+  } else if (event.type == ConfigureRequest) {
+    Configure(display, event.xconfigurerequest);
+  } else if (event.type == ClientMessage && event.xclient.message_type == changeState &&
+             event.xclient.data.l[0] == IconicState) {
+    XUnmapWindow(display, event.xclient.window);
+    SetWindowManagerState(display, event.xclient.window, IconicState);
+  }
+}
+
+}  // namespace
+
+void TXScreen::RunWindowManager() {
+  ::Display* display = XOpenDisplay(DisplayName.c_str());
+  if (display == nullptr)
+    return;
+  XSelectInput(display, DefaultRootWindow(display),
+               SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(display, False);
+  while (!Ending) {
+    while (XPending(display) > 0) {
+      XEvent event{};
+      XNextEvent(display, &event);
+      HandleEvent(display, event);
+    }
+    XFlush(display);
+    std::this_thread::sleep_for(10ms);
+  }
+  XCloseDisplay(display);
+}
+
+long TXScreen::WindowManagerState(TWindowId window) {
+  const Atom wmState = XInternAtom(Connection, "WM_STATE", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  long state = WithdrawnState;
+  if (XGetWindowProperty(Connection, window, wmState, 0, 2, False, wmState, &type, &format, &count,
+                         &left, &data) == Success &&
+      data != nullptr) {
+    if (format == 32 && count > 0)
+      state = reinterpret_cast<long*>(data)[0];
+    XFree(data);
+  }
+  return state;
+}
+
+bool TXScreen::IsNormal(TWindowId window) {
+  return IsShown(Connection, window) && WindowManagerState(window) == NormalState;
+}
+
+bool TXScreen::IsMinimised(TWindowId window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(Connection, window, &attributes) != 0 &&
+         attributes.map_state == IsUnmapped && WindowManagerState(window) == IconicState;
+}
+
+bool TXScreen::WaitUntil(int seconds, bool (TXScreen::*check)(TWindowId), TWindowId window) {
+  return PollUntil(seconds, [&] { return (this->*check)(window); });
+}
+
+bool TXScreen::TypeKey(TWindowId window, const std::string& key) {
+  std::string id = std::to_string(window);
+  std::string keyName = key;
+  std::vector<std::string> words = {"xdotool", "windowfocus", "--sync", id, "key", keyName};
+  std::vector<char*> arguments;
+  for (std::string& word : words)
+    arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  // Everything the child needs is made before the fork: the window manager's thread runs on.
+  std::vector<std::string> settings = {"DISPLAY=" + DisplayName};
+  for (char** setting = environ; *setting != nullptr; ++setting) {
+    if (std::strncmp(*setting, "DISPLAY=", 8) != 0)
+      settings.emplace_back(*setting);
+  }
+  std::vector<char*> environment;
+  for (std::string& setting : settings)
+    environment.push_back(setting.data());
+  environment.push_back(nullptr);
+  const pid_t process = ::fork();
+  if (process == 0) {
+    ::execvpe("xdotool", arguments.data(), environment.data());
+    ::_exit(127);
+  }
+  return process > 0 && WaitForExit(process, 30) == 0;
 }
 
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& environment) {

@@ -3,8 +3,10 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using TWindowId = unsigned long;
@@ -25,10 +27,27 @@ class TXScreen final {
   // Asks the window to close, as a window manager does for the title bar's close button.
   void Close(TWindowId window);
 
+  // From now on the least a window manager does: it maps the windows asked for, moves and
+  // stacks them as they ask, and iconifies (unmaps) a window that asks to be minimised.
+  void ManageWindows();
+  // Mapped and not iconified; false for a window that is gone.
+  bool IsNormal(TWindowId window);
+  // Unmapped and iconified by the window manager.
+  bool IsMinimised(TWindowId window);
+  // Waits until check holds, for at most the given time.
+  bool WaitUntil(int seconds, bool (TXScreen::*check)(TWindowId), TWindowId window);
+  // Gives window the keyboard focus and types key (an xdotool key name) into it.
+  bool TypeKey(TWindowId window, const std::string& key);
+
  private:
+  void RunWindowManager();
+  long WindowManagerState(TWindowId window);
+
   pid_t Server = -1;
   std::string DisplayName;
   struct _XDisplay* Connection = nullptr;
+  std::thread WindowManager;
+  std::atomic<bool> Ending = false;
 };
 
 // Starts program with the environment given on top of this one; -1 when it could not start.

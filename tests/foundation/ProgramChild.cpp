@@ -1,5 +1,5 @@
-// A second process for the program tests: it takes the instance lock, reports its arguments,
-// or dies of an exception nothing handles.
+// A second process for the program tests: it takes the instance lock, asks the copy holding it
+// for its window, reports its arguments, or dies of an exception nothing handles.
 #include <unistd.h>
 
 #include <iostream>
@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "hold" && argc > 2)
     return Hold(argv[2]);
+  if (mode == "show" && argc > 2) {
+    std::cout << (ShowProgramInstance(argv[2]) ? "sent" : "unreached") << std::endl;
+    return 0;
+  }
   if (mode == "args")
     return PrintArguments(argc);
   if (mode == "abort")

@@ -1,13 +1,17 @@
 #include "foundation/Program.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -196,6 +200,75 @@ TEST_F(ProgramTest, LooseFoldersAndPlantedLinksAreNotTrusted) {
   EXPECT_FALSE(SeenRunning("Linked"));
   EXPECT_FALSE(fs::exists(Root / "target"));
   EXPECT_FALSE(SeenRunning("a/b"));
+}
+
+// A socket bound at path and closed again without removing it, as a killed copy leaves it.
+void LeaveStaleSocket(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);
+}
+
+bool HasRequestWaiting(int listener) {
+  pollfd waiting{listener, POLLIN, 0};
+  return ::poll(&waiting, 1, 0) == 1;
+}
+
+TEST_F(ProgramTest, LaterStartReachesTheHolderThroughTheSocketBesideTheLock) {
+  const fs::path socket = Root / "runtime" / "Socket_ProgramInstance_Corvelline";
+  // Without the lock there is nobody to listen for.
+  EXPECT_EQ(ListenForProgramInstances("Corvelline"), -1);
+  ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
+  LeaveStaleSocket(socket);
+  EXPECT_EQ(TChild({"show", "Corvelline"}).ReadLine(), "unreached");
+
+  const int listener = ListenForProgramInstances("Corvelline");
+  ASSERT_GE(listener, 0);
+  EXPECT_EQ(fs::status(socket).type(), fs::file_type::socket);
+  for (int request = 0; request < 2; ++request) {
+    TChild later({"show", "Corvelline"});
+    EXPECT_EQ(later.ReadLine(), "sent");
+    EXPECT_EQ(later.Wait(), 0);
+    EXPECT_TRUE(TakeProgramInstanceRequest(listener));
+  }
+  EXPECT_FALSE(TakeProgramInstanceRequest(listener));  // nothing waiting: no wait either
+  EXPECT_EQ(TChild({"show", "Other"}).ReadLine(), "unreached");
+
+  ReleaseProgramInstance();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(socket)));
+  EXPECT_EQ(TChild({"show", "Corvelline"}).ReadLine(), "unreached");
+}
+
+TEST_F(ProgramTest, AskingNeverFollowsALinkPlantedInPlaceOfTheSocket) {
+  // The real listener sits elsewhere; a link in the lock's folder points at it.
+  ASSERT_FALSE(IsProgramInstanceRunning("Elsewhere"));
+  const int listener = ListenForProgramInstances("Elsewhere");
+  ASSERT_GE(listener, 0);
+  fs::create_symlink(Root / "runtime" / "Socket_ProgramInstance_Elsewhere",
+                     Root / "runtime" / "Socket_ProgramInstance_Linked");
+  EXPECT_EQ(TChild({"show", "Linked"}).ReadLine(), "unreached");
+  EXPECT_EQ(TChild({"show", "a/../Elsewhere"}).ReadLine(), "unreached");
+  EXPECT_FALSE(HasRequestWaiting(listener));
+  EXPECT_EQ(TChild({"show", "Elsewhere"}).ReadLine(), "sent");
+  EXPECT_TRUE(HasRequestWaiting(listener));
+}
+
+TEST_F(ProgramTest, ConnectionWithAnotherRequestAsksForNothing) {
+  ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
+  const int listener = ListenForProgramInstances("Corvelline");
+  ASSERT_GE(listener, 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const fs::path socket = Root / "runtime" / "Socket_ProgramInstance_Corvelline";
+  std::strncpy(address.sun_path, socket.c_str(), sizeof(address.sun_path) - 1);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(::send(fd, "Hide\n", 5, 0), 5);
+  ::close(fd);
+  EXPECT_FALSE(TakeProgramInstanceRequest(listener));
 }
 
 TEST(ProgramFileTest, ProgramFileAndArgumentsComeFromTheProcess) {
