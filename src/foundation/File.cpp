@@ -80,12 +80,6 @@ std::string FolderOfKind(int folderKind) {
   }
 }
 
-bool MakeFolders(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  return !error && std::filesystem::is_directory(folder, error);
-}
-
 }  // namespace
 
 // A relative XDG value is to be ignored, as if it were unset.
@@ -126,7 +120,7 @@ std::string GetSystemDirectoryPath(int folderKind) {
   GuardDrop(ERR_SITE, [&] {
     SetLastSystemError(0);
     folder = FolderOfKind(folderKind);
-    if (!folder.empty() && !MakeFolders(folder))
+    if (!folder.empty() && !MakeDirectories(folder))
       folder.clear();
   });
   return PathWithDelimiter(folder);
@@ -151,6 +145,33 @@ bool BrowseForDirectory(std::string& path, const std::string& root, const std::s
     return false;
   path = *chosen;
   return true;
+}
+
+bool MakeDirectory(const std::string& folder) {
+  SetLastSystemError(0);
+  if (::mkdir(folder.c_str(), 0777) == 0)
+    return true;
+  const int code = StoreErrno();
+  struct stat info {};
+  if (code == EEXIST && ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    SetLastSystemError(0);
+    return true;
+  }
+  return false;
+}
+
+bool MakeDirectories(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder, error);
+}
+
+bool RemoveFile(const std::string& path) {
+  SetLastSystemError(0);
+  if (::unlink(path.c_str()) == 0)
+    return true;
+  StoreErrno();
+  return false;
 }
 
 // A rename replaces its target in one step, so a failed replace still leaves the old file.

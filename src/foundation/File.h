@@ -35,6 +35,16 @@ std::string GetDataHomePath();
 // Lets the player choose a folder. path is emptied first and holds the choice on OK.
 bool BrowseForDirectory(std::string& path, const std::string& root, const std::string& title);
 
+// Makes one folder, with the usual permissions less the umask. True when it was made or was
+// a folder already (a link to a folder is none); otherwise the last system error says why.
+bool MakeDirectory(const std::string& folder);
+// Makes folder and every missing folder above it. True when folder is a folder afterwards.
+bool MakeDirectories(const std::string& folder);
+
+// Deletes a file, or a link as a link. True when it was deleted; false (with the last system
+// error set) when it was missing or could not be deleted.
+bool RemoveFile(const std::string& path);
+
 // Moves source to target. With replace set an existing target is replaced.
 // Raises "Failed to rename." on failure; otherwise true.
 bool MyRenameFile(const std::string& source, const std::string& target, bool replace);

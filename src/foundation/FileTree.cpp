@@ -13,6 +13,8 @@
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
+#include "foundation/FileDescriptor.h"
+#include "foundation/FileWrite.h"
 #include "foundation/Path.h"
 
 namespace {
@@ -21,22 +23,6 @@ struct TListingCloser {
   void operator()(DIR* listing) const { ::closedir(listing); }
 };
 using TListing = std::unique_ptr<DIR, TListingCloser>;
-
-class TFileHandle final {
- public:
-  explicit TFileHandle(int handle = -1) : Handle(handle) {}
-  ~TFileHandle() {
-    if (Handle >= 0)
-      ::close(Handle);
-  }
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  int Get() const { return Handle; }
-  bool IsOpen() const { return Handle >= 0; }
-
- private:
-  int Handle;
-};
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
   if (directory.empty())
@@ -149,13 +135,8 @@ bool CopyContent(int from, int to) {
         continue;
       return false;
     }
-    for (ssize_t written = 0; written < count;) {
-      const ssize_t step = ::write(to, buffer + written, static_cast<std::size_t>(count - written));
-      if (step < 0 && errno != EINTR)
-        return false;
-      if (step > 0)
-        written += step;
-    }
+    if (!WriteWholeBuffer(to, std::string_view(buffer, static_cast<std::size_t>(count))))
+      return false;
   }
 }
 
@@ -172,14 +153,14 @@ bool WriteCopy(int source, const struct stat& info, int target) {
 void CopyFileEntry(int sourceDirectory, int targetDirectory, const char* name) {
   if (IsRealDirectory(targetDirectory, name))
     return;
-  TFileHandle source(::openat(sourceDirectory, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  TFileDescriptor source(::openat(sourceDirectory, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   struct stat info {};
   if (!source.IsOpen() || ::fstat(source.Get(), &info) != 0 || !S_ISREG(info.st_mode))
     return;
   std::string sibling;
   bool copied = false;
   {
-    TFileHandle target(CreateSibling(targetDirectory, name, sibling));
+    TFileDescriptor target(CreateSibling(targetDirectory, name, sibling));
     if (!target.IsOpen())
       return;
     copied = WriteCopy(source.Get(), info, target.Get());
@@ -252,7 +233,7 @@ void CopyTree(const TTreeSide& source, const TTreeSide& target, bool followLinks
     ShowDirectoryFailure();
     return;
   }
-  TFileHandle targetDirectory(OpenDirectory(target.Parent, target.Name, followLinks));
+  TFileDescriptor targetDirectory(OpenDirectory(target.Parent, target.Name, followLinks));
   TListing listing;
   if (targetDirectory.IsOpen()) {
     listing = StartListing(OpenDirectory(source.Parent, source.Name, followLinks));

@@ -8,6 +8,7 @@
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
+#include "foundation/FileWrite.h"
 #include "foundation/FoldedIndex.h"
 #include "foundation/Text.h"
 #include "foundation/WholeFile.h"
@@ -153,8 +154,10 @@ namespace {
 
 // An invalid stored value: raised, trapped and shown at one site, then finished there, so the
 // enclosing load carries on with the next key.
-void ReportInvalidValue(const TErrSite& site, const std::string& description,
+void ReportInvalidValue(bool quiet, const TErrSite& site, const std::string& description,
                         const std::string& section, const std::string& key) {
+  if (quiet)
+    return;
   Err.Raise(site.File, site.Function, site.Line, description, section, key, 0);
   Err.Trap(site);
   Err.Show(description);
@@ -170,13 +173,13 @@ TStoredTextList::TStoredTextList(std::string fileName) : FileName(std::move(file
 TStoredTextList::~TStoredTextList() = default;
 
 bool TStoredTextList::Load() {
-  const bool failed = GuardReport(ERR_SITE, "Failed to load file.", [&] {
+  const auto body = [&] {
     Sections.reset();
     Sections = TContent::FromFile(FileName);
     if (OnLoad)
       OnLoad(*this);
-  });
-  return !failed;
+  };
+  return !(Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, "Failed to load file.", body));
 }
 
 bool TStoredTextList::LoadFrom(const std::string& fileName) {
@@ -186,7 +189,7 @@ bool TStoredTextList::LoadFrom(const std::string& fileName) {
 
 bool TStoredTextList::Save(bool ask) {
   bool declined = false;
-  const bool failed = GuardReport(ERR_SITE, "Failed to save file.", [&] {
+  const auto body = [&] {
     if (ask && PathExists(FileName) &&
         !ShowQueryBox("File \"" + FileName + "\"already exists.\nOverwrite it?")) {
       declined = true;
@@ -199,7 +202,9 @@ bool TStoredTextList::Save(bool ask) {
       OnSave(*this);
     ClearReadOnlyAttr(FileName);
     WriteFileAtomically(FileName, Sections->Serialize());
-  });
+  };
+  const bool failed =
+      Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, "Failed to save file.", body);
   return !failed && !declined;
 }
 
@@ -217,6 +222,15 @@ bool TStoredTextList::HasContent() const {
 void TStoredTextList::EraseSection(const std::string& section) {
   if (Sections)
     Sections->Erase(section);
+}
+
+std::vector<std::string> TStoredTextList::SectionNames() const {
+  std::vector<std::string> names;
+  if (Sections) {
+    for (const auto& section : Sections->List)
+      names.push_back(section->Name);
+  }
+  return names;
 }
 
 std::optional<std::string_view> TStoredTextList::Lookup(const std::string& section,
@@ -237,7 +251,7 @@ void TStoredTextList::ReadText(const std::string& section, const std::string& ke
   if (result.empty() && !emptyAllowed)
     return;
   if (static_cast<long long>(result.size()) > maxLength) {
-    ReportInvalidValue(ERR_SITE, "Invalid length.", section, key);
+    ReportInvalidValue(Quiet, ERR_SITE, "Invalid length.", section, key);
     return;
   }
   value.assign(result);
@@ -254,7 +268,7 @@ void TStoredTextList::ReadChar(const std::string& section, const std::string& ke
     return;  // keeps the current character, 0 included
   const std::string_view result = *stored;
   if (result.size() >= 2)
-    ReportInvalidValue(ERR_SITE, "Invalid length.", section, key);
+    ReportInvalidValue(Quiet, ERR_SITE, "Invalid length.", section, key);
   if (!result.empty())
     value = result.front();
 }
@@ -281,7 +295,7 @@ void TStoredTextList::ReadInt(const std::string& section, const std::string& key
       candidate = parsed;
   }
   if (candidate < minimum || candidate > maximum) {
-    ReportInvalidValue(ERR_SITE, "Invalid limits.", section, key);
+    ReportInvalidValue(Quiet, ERR_SITE, "Invalid limits.", section, key);
     return;
   }
   value = candidate;

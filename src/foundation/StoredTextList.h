@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TStoredTextList {
  public:
@@ -20,6 +21,9 @@ class TStoredTextList {
   std::string FileName;
   THook OnLoad;  // called after each successful read of the file
   THook OnSave;  // called just before the file is written
+  // A quiet store reports nothing: a failed Load or Save only returns false, and an invalid
+  // value is passed over. For files the player never sees, such as the uninstall record.
+  bool Quiet = false;
 
   // Re-reads FileName and calls OnLoad. Reports its own failures; false after one.
   // A missing file is no failure: it gives empty content.
@@ -36,6 +40,8 @@ class TStoredTextList {
   bool HasContent() const;
   // Removes the first section of that name with all its lines.
   void EraseSection(const std::string& section);
+  // The names of the sections, in file order; a name that occurs twice is listed twice.
+  std::vector<std::string> SectionNames() const;
 
   // Every read keeps the current value when the key is absent or its value unreadable.
   // An invalid value is reported at once, and the read returns normally.

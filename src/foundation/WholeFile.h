@@ -1,9 +1,8 @@
-// Files read and written in one piece, as the stores keep them.
+// Files read in one piece, as the stores keep them.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 // The most a whole-file read takes in. A words list of a large language fits many times over;
 // a game or options file is far smaller still.
@@ -18,8 +17,3 @@ bool IsRegularFile(const std::string& path);
 // "Failed to read file."; for a file over the limit the second parameter says "The file is too
 // large.", and for a device, a pipe or a socket "The file is not a regular file.".
 std::string ReadWholeFile(const std::string& path, std::size_t limit = MaxStoreFileSize);
-// Replaces the file (the target, when path is a link) with bytes. The new content is written to
-// a temporary file beside it and renamed over it only once it is complete and on disk, so a
-// failure at any point leaves the old file as it was. The file keeps its permission bits.
-// Raises "Failed to create file.", "Failed to write file." or "Failed to replace file.".
-void WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -3,6 +3,7 @@
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
+#include "foundation/FileWrite.h"
 #include "foundation/Path.h"
 #include "foundation/Text.h"
 #include "foundation/WholeFile.h"

@@ -1,6 +1,5 @@
 #include "shell/LinkFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/File.h"
+#include "foundation/FileWrite.h"
 #include "foundation/Path.h"
 #include "shell/Arguments.h"
 #include "shell/DesktopEntry.h"
@@ -37,35 +37,9 @@ void AddLine(std::string& entry, std::string_view key, const std::string& value)
     entry.append(key).append("=").append(EscapeDesktopEntryValue(value)) += '\n';
 }
 
-bool WriteAll(int handle, const std::string& text) {
-  for (std::size_t written = 0; written < text.size();) {
-    const ssize_t step = ::write(handle, text.data() + written, text.size() - written);
-    if (step < 0 && errno != EINTR)
-      return false;
-    if (step > 0)
-      written += static_cast<std::size_t>(step);
-  }
-  return true;
-}
-
-// Writes the whole entry beside linkPath and then puts it in place, so that a desktop never
-// sees half an entry and a failure leaves the old one. Desktops trust only executable entries.
-bool WriteEntryFile(const std::string& linkPath, const std::string& entry) {
-  std::string temporary = GetParentPath(linkPath) + "." + GetPathName(linkPath) + ".XXXXXX";
-  const int handle = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (handle < 0)
-    return false;
-  const bool written =
-      WriteAll(handle, entry) && ::fchmod(handle, 0755) == 0 && ::fsync(handle) == 0;
-  const int savedError = errno;
-  const bool closed = ::close(handle) == 0;
-  if (written && closed && ::rename(temporary.c_str(), linkPath.c_str()) == 0)
-    return true;
-  const int failure = written && closed ? errno : savedError;
-  ::unlink(temporary.c_str());
-  errno = failure;
-  return false;
-}
+// Desktops trust only executable entries. A link put where the entry goes is replaced, not
+// written through.
+constexpr TFileMode EntryFileMode{0755, false};
 
 }  // namespace
 
@@ -116,10 +90,12 @@ bool TLinkFile::Save(const std::string& linkPath, bool overwrite) {
       AddLine(entry, "URL", MakeFileUrl(ReferencePath));
     }
 
-    SetLastSystemError(0);
-    if (!WriteEntryFile(linkPath, entry)) {
-      StoreErrno();
-      RAISE_ERR("Failed to save link file.", linkPath, "", GetLastSystemError());
+    // Written whole beside linkPath and then put in place, so that a desktop never sees half
+    // an entry and a failure leaves the old one.
+    if (const TReplaceOutcome outcome = ReplaceFileAtomically(linkPath, entry, EntryFileMode);
+        outcome.Failed()) {
+      SetLastSystemError(outcome.Code);
+      RAISE_ERR("Failed to save link file.", linkPath, "", outcome.Code);
     }
     saved = true;
   });

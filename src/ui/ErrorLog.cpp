@@ -1,13 +1,9 @@
 // The error log "Errors.log" beside the program, written from the error dialog's Log button.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <string>
 
 #include "foundation/Error.h"
-#include "foundation/File.h"
+#include "foundation/FileWrite.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "foundation/Time.h"
@@ -30,59 +26,12 @@ std::string LogEntry(const std::string& text) {
          "\r\n**********\r\n";
 }
 
-bool WriteAll(int file, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = ::write(file, bytes.data() + written, bytes.size() - written);
-    if (count < 0) {
-      if (errno == EINTR)
-        continue;
-      StoreErrno();
-      return false;
-    }
-    written += static_cast<std::size_t>(count);
-  }
-  return true;
-}
-
-void StartFreshWhenTooLarge(int file) {
-  if (GetOpenFileSize(file) <= LogSizeLimit)
-    return;
-  SetLastSystemError(0);
-  if (::ftruncate(file, 0) != 0)
-    StoreErrno();
-}
-
-bool AppendEntry(int file, const std::string& text) {
-  StartFreshWhenTooLarge(file);
-  SetLastSystemError(0);
-  if (::lseek(file, 0, SEEK_END) < 0)
-    StoreErrno();
-  const std::string entry = LogEntry(text);
-  SetLastSystemError(0);
-  return WriteAll(file, entry);
-}
-
 }  // namespace
 
 bool TErrorForm::WriteLog(const std::string& text) {
-  int file = -1;
-  bool written = false;
   try {
-    SetLastSystemError(0);
-    file = ::open(LogPath().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0)
-      StoreErrno();
-    if (file < 0 || IsSystemErrorOnOpen())
-      return false;
-    written = AppendEntry(file, text);
-    if (::close(file) != 0)
-      StoreErrno();
-    file = -1;
-    return written && !IsSystemError();
+    return AppendToFile(LogPath(), LogEntry(text), LogSizeLimit);
   } catch (...) {
-    if (file >= 0)
-      ::close(file);
     return false;
   }
 }

@@ -1,8 +1,5 @@
 // What the install window's one button does: install the distribution folder, or delete the
 // installation the program runs from.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QLineEdit>
 #include <array>
 
@@ -108,7 +105,9 @@ void TInstallForm::Install() {
         MakeLink(executable, Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)),
                  true, true, "");
         const std::string menuFolder = Join(GetProgramLinksPath(), distributionName);
-        ::mkdir(menuFolder.c_str(), 0755);
+        // A menu folder left by an earlier install is used as it is.
+        if (!MakeDirectory(menuFolder))
+          RAISE_ERR("Failed to create directory.", menuFolder, "", GetLastSystemError());
         MakeMenuEntries(menuFolder, folder, executable, ProgramTitle);
         GuardReport(ERR_SITE, "Failed to prepare uninstaller.",
                     [&] { SetUninstallRegistry(ProgramTitle, ProgramTitle, uninstallCommand); });
@@ -132,7 +131,7 @@ void TInstallForm::Uninstall() {
       return;
     DeleteDirectoryNoErrors(folder);
     // A desktop entry the player removed already is no error.
-    ::unlink(Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)).c_str());
+    RemoveFile(Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)));
     DeleteDirectoryNoErrors(Join(GetProgramLinksPath(), menuFolderName));
     DeleteUninstallerRegistry(ProgramTitle);
     ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");

@@ -545,3 +545,37 @@ TEST_F(StoredTextListTest, WriteFailingPartWayLeavesTheOldFileByteIdentical) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quiet store is for files the player never sees: it fails without a word.
+TEST_F(StoredTextListTest, AQuietStoreReportsNothing) {
+  TStoredTextList unreadable("/proc/self/mem");
+  unreadable.Quiet = true;
+  EXPECT_FALSE(unreadable.Load());
+
+  auto& store = Loaded("[A]\r\nName=too long\r\nCount=-5\r\nLetter=AB\r\n");
+  store.Quiet = true;
+  std::string name = "kept";
+  int count = 3;
+  char letter = 'Z';
+  store.ReadText("A", "Name", 4, name, false);
+  store.ReadInt("A", "Count", 0, 10, count);
+  store.ReadChar("A", "Letter", letter);
+  EXPECT_EQ(name, "kept");
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(letter, 'A');
+
+  store.FileName = PathOf("missing/store.ini");
+  EXPECT_FALSE(store.Save(false));
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_FALSE(Err.Pending);
+}
+
+TEST_F(StoredTextListTest, SectionNamesComeInFileOrderWithRepeats) {
+  EXPECT_TRUE(Store.SectionNames().empty());
+  Loaded("[B]\r\n[A]\r\nx=1\r\n[b]\r\n");
+  EXPECT_EQ(Store.SectionNames(), (std::vector<std::string>{"B", "A", "b"}));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "foundation/FileWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "foundation/Error.h"
+#include "foundation/File.h"
+#include "foundation/FileDescriptor.h"
+
+bool WriteWholeBuffer(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count < 0)
+      return false;
+    // A write that takes nothing would take nothing the next time as well.
+    if (count == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+namespace {
+
+// The file that a save really replaces: the target of a link, so the link itself stays.
+std::string ResolveSaveTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+    return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr)
+    return path;
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A hidden name beside the target, so the final rename never crosses a file system.
+std::string TemporaryNameFor(const std::string& target, std::mt19937& random) {
+  constexpr std::size_t kMaxNameLength = 200;  // room for the suffix within NAME_MAX
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+  std::string name = NameOf(target).substr(0, kMaxNameLength);
+  std::string folder = FolderOf(target);
+  if (folder.back() != '/')
+    folder += '/';
+  return folder + "." + name + suffix;
+}
+
+// Gives the temporary file the permission bits asked for, or else the old file's; a new file
+// without bits asked for keeps the usual ones that open gave it (the umask applies to those).
+void SetPermissions(int fd, const std::string& target, const TFileMode& mode) {
+  if (mode.Permissions) {
+    (void)::fchmod(fd, *mode.Permissions & 07777);
+    return;
+  }
+  struct stat old {};
+  if (::stat(target.c_str(), &old) != 0)
+    return;
+  (void)::fchmod(fd, old.st_mode & 07777);
+  if (old.st_gid != ::getegid())
+    (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
+int CreateTemporaryFile(const std::string& target, const TFileMode& mode,
+                        std::string& temporaryName) {
+  const bool replacing = PathExists(target);
+  std::mt19937 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporaryName = TemporaryNameFor(target, random);
+    const int fd =
+        ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+               replacing || mode.Permissions ? S_IRUSR | S_IWUSR : 0666);
+    if (fd >= 0) {
+      SetPermissions(fd, target, mode);
+      return fd;
+    }
+    if (errno != EEXIST)
+      break;
+  }
+  temporaryName.clear();
+  return -1;
+}
+
+// The rename itself is only durable once the folder's entry is on disk as well.
+void SyncFolder(const std::string& folder) {
+  TFileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.IsOpen())
+    (void)::fsync(directory.Get());
+}
+
+TReplaceOutcome Failure(TReplaceFailure failure, int code, std::string temporaryName) {
+  if (!temporaryName.empty())
+    ::unlink(temporaryName.c_str());
+  return {failure, code != 0 ? code : EIO, std::move(temporaryName)};
+}
+
+}  // namespace
+
+// Fills a temporary file, flushes it to disk and only then renames it over the target.
+TReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                      const TFileMode& mode) {
+  if (path.empty())
+    return {TReplaceFailure::Create, ENOENT, {}};
+  const std::string target = mode.ThroughLink ? ResolveSaveTarget(path) : path;
+  std::string temporaryName;
+  TFileDescriptor file(CreateTemporaryFile(target, mode, temporaryName));
+  if (!file.IsOpen())
+    return {TReplaceFailure::Create, errno != 0 ? errno : EIO, {}};
+  if (!WriteWholeBuffer(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+    const int code = errno;
+    file.Close();
+    return Failure(TReplaceFailure::Write, code, temporaryName);
+  }
+  // A late write error shows only at close.
+  if (!file.Close())
+    return Failure(TReplaceFailure::Write, errno, temporaryName);
+  if (::rename(temporaryName.c_str(), target.c_str()) != 0)
+    return Failure(TReplaceFailure::Replace, errno, temporaryName);
+  SyncFolder(FolderOf(target));
+  return {TReplaceFailure::None, 0, temporaryName};
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const TFileMode& mode) {
+  const TReplaceOutcome outcome = ReplaceFileAtomically(path, bytes, mode);
+  if (!outcome.Failed())
+    return;
+  SetLastSystemError(outcome.Code);
+  switch (outcome.Failure) {
+    case TReplaceFailure::Create:
+      RAISE_ERR("Failed to create file.", path, "", outcome.Code);
+    case TReplaceFailure::Write:
+      RAISE_ERR("Failed to write file.", path, outcome.TemporaryName, outcome.Code);
+    default:
+      RAISE_ERR("Failed to replace file.", path, outcome.TemporaryName, outcome.Code);
+  }
+}
+
+namespace {
+
+void StartAfreshWhenLarger(int file, std::uint64_t emptyAbove) {
+  if (GetOpenFileSize(file) <= emptyAbove)
+    return;
+  SetLastSystemError(0);
+  if (::ftruncate(file, 0) != 0)
+    StoreErrno();
+}
+
+bool AppendAtEnd(int file, std::string_view bytes, std::uint64_t emptyAbove) {
+  StartAfreshWhenLarger(file, emptyAbove);
+  SetLastSystemError(0);
+  if (::lseek(file, 0, SEEK_END) < 0)
+    StoreErrno();
+  SetLastSystemError(0);
+  if (!WriteWholeBuffer(file, bytes)) {
+    StoreErrno();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AppendToFile(const std::string& path, std::string_view bytes, std::uint64_t emptyAbove) {
+  SetLastSystemError(0);
+  TFileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  if (!file.IsOpen())
+    StoreErrno();
+  if (!file.IsOpen() || IsSystemErrorOnOpen())
+    return false;
+  const bool written = AppendAtEnd(file.Get(), bytes, emptyAbove);
+  if (!file.Close())
+    StoreErrno();
+  return written && !IsSystemError();
+}

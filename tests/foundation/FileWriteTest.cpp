@@ -1,0 +1,122 @@
+#include "foundation/FileWrite.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+#include "support/TempHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+// Sets the umask for one test.
+class TUmask final {
+ public:
+  explicit TUmask(mode_t mask) : Old(::umask(mask)) {}
+  ~TUmask() { ::umask(Old); }
+
+ private:
+  mode_t Old;
+};
+
+class FileWriteTest : public ::testing::Test {
+ protected:
+  TTempHome Home;
+  std::size_t EntriesIn(const std::string& folder) const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+  }
+};
+
+TEST_F(FileWriteTest, WholeBufferGoesOutInFullOrFails) {
+  const std::string big(300000, 'x');
+  const int file = ::open(Home.Path("big").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(file, 0);
+  EXPECT_TRUE(WriteWholeBuffer(file, big));
+  EXPECT_TRUE(WriteWholeBuffer(file, ""));
+  ::close(file);
+  EXPECT_EQ(ReadTextFile(Home.Path("big")), big);
+
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  errno = 0;
+  EXPECT_FALSE(WriteWholeBuffer(full, "lost"));
+  EXPECT_EQ(errno, ENOSPC);
+  ::close(full);
+  EXPECT_FALSE(WriteWholeBuffer(-1, "lost"));
+  EXPECT_EQ(errno, EBADF);
+}
+
+// The permission bits a replaced file ends with: asked for ones win over the old file's and
+// over the umask; without any the old file's stay, or a new file gets the usual ones.
+TEST_F(FileWriteTest, ReplacedFileTakesTheModeAskedForOrKeepsTheOldOne) {
+  const TUmask mask(027);
+  struct TCase {
+    std::optional<mode_t> Old;
+    std::optional<unsigned> Asked;
+    mode_t Expected;
+  };
+  const TCase cases[] = {
+      {std::nullopt, std::nullopt, 0640},
+      {std::nullopt, 0755, 0755},
+      {0604, std::nullopt, 0604},
+      {0604, 0755, 0755},
+  };
+  fs::create_directories(Home.Path("files"));
+  int n = 0;
+  for (const TCase& c : cases) {
+    const std::string path = Home.Path("files/" + std::to_string(n++));
+    if (c.Old) {
+      WriteTextFile(path, "old");
+      ::chmod(path.c_str(), *c.Old);
+    }
+    EXPECT_FALSE(ReplaceFileAtomically(path, "new", TFileMode{c.Asked}).Failed());
+    EXPECT_EQ(ReadTextFile(path), "new");
+    EXPECT_EQ(ModeOf(path), c.Expected) << path;
+  }
+  EXPECT_EQ(EntriesIn(Home.Path("files")), std::size(cases));  // no temporary file is left
+}
+
+TEST_F(FileWriteTest, ALinkIsWrittenThroughOrReplacedAsAsked) {
+  const std::string target = Home.Path("target");
+  WriteTextFile(target, "old");
+  fs::create_symlink(target, Home.Path("through"));
+  fs::create_symlink(target, Home.Path("replaced"));
+
+  EXPECT_FALSE(ReplaceFileAtomically(Home.Path("through"), "one").Failed());
+  EXPECT_TRUE(fs::is_symlink(Home.Path("through")));
+  EXPECT_EQ(ReadTextFile(target), "one");
+
+  EXPECT_FALSE(ReplaceFileAtomically(Home.Path("replaced"), "two", {{}, false}).Failed());
+  EXPECT_FALSE(fs::is_symlink(Home.Path("replaced")));
+  EXPECT_EQ(ReadTextFile(Home.Path("replaced")), "two");
+  EXPECT_EQ(ReadTextFile(target), "one");
+}
+
+TEST_F(FileWriteTest, AFailedReplaceSaysWhichStepFailedAndLeavesNothing) {
+  const TReplaceOutcome missing = ReplaceFileAtomically(Home.Path("missing/file"), "x");
+  EXPECT_EQ(missing.Failure, TReplaceFailure::Create);
+  EXPECT_EQ(missing.Code, ENOENT);
+
+  fs::create_directories(Home.Path("folder/inside"));
+  const TReplaceOutcome folder = ReplaceFileAtomically(Home.Path("folder"), "x");
+  EXPECT_EQ(folder.Failure, TReplaceFailure::Replace);
+  EXPECT_NE(folder.Code, 0);
+  EXPECT_FALSE(folder.TemporaryName.empty());
+  EXPECT_FALSE(fs::exists(folder.TemporaryName));
+  EXPECT_TRUE(fs::is_directory(Home.Path("folder/inside")));
+}
+
+}  // namespace
