@@ -1,11 +1,17 @@
 #include "shell/Launch.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <cerrno>
 #include <vector>
@@ -14,6 +20,8 @@
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "shell/Arguments.h"
+
+extern char** environ;
 
 namespace {
 
@@ -56,6 +64,70 @@ bool StartDetached(const QString& program, const QStringList& arguments,
     process.setWorkingDirectory(ToQPath(workingDirectory));
   process.setStandardInputFile(QProcess::nullDevice());
   return process.startDetached();
+}
+
+// Raised once the opener has ended, when it could not open file.
+void CheckOpenerEnd(const std::string& file, int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    RAISE_ERR("Failed to run file.", file,
+              "xdg-open ended with exit status " + std::to_string(WEXITSTATUS(status)));
+  }
+}
+
+void OpenerEnded(const std::string& file, pid_t opener) {
+  int status = 0;
+  if (::waitpid(opener, &status, 0) != opener)
+    return;
+  GuardReport(ERR_SITE, "Failed to run file.", [&] { CheckOpenerEnd(file, status); });
+}
+
+pid_t SpawnOpener(const std::string& path, const std::string& workingDirectory) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (!workingDirectory.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+  std::string program = "xdg-open";
+  std::string argument = path;
+  char* arguments[] = {program.data(), argument.data(), nullptr};
+  pid_t opener = -1;
+  const int result =
+      ::posix_spawnp(&opener, program.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (result != 0) {
+    SetLastSystemError(result);
+    return -1;
+  }
+  return opener;
+}
+
+// The opener looks for a program for the document or the page, and may find none. It runs as
+// a child of the game, so its end can be heard without waiting for it; a child that outlives
+// the game runs on. Without an event loop nobody would hear it end: it is started on its own.
+bool StartOpener(const std::string& path, const std::string& file,
+                 const std::string& workingDirectory) {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr) {
+    return StartDetached(QStringLiteral("xdg-open"), QStringList{ToQPath(path)}, workingDirectory);
+  }
+  const pid_t opener = SpawnOpener(path, workingDirectory);
+  if (opener < 0)
+    return false;
+  // The system header of this C library leaves pidfd_open without C linkage.
+  const int ending = static_cast<int>(::syscall(SYS_pidfd_open, opener, 0));
+  if (ending < 0) {
+    ::waitpid(opener, nullptr, WNOHANG);
+    return true;  // it runs; only its end goes unheard
+  }
+  auto* notifier = new QSocketNotifier(ending, QSocketNotifier::Read, application);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                   [notifier, ending, opener, file] {
+                     notifier->setEnabled(false);
+                     notifier->deleteLater();
+                     ::close(ending);
+                     OpenerEnded(file, opener);
+                   });
+  return true;
 }
 
 // Why a start failed, as far as the system tells before the program runs.
@@ -108,8 +180,7 @@ void RunFile(const std::string& file, const std::string& parameters,
     }
     started = StartDetached(ToQPath(program), ToArguments(arguments), workingDirectory);
   } else if (isUrl || PathExists(path)) {
-    started =
-        StartDetached(QStringLiteral("xdg-open"), QStringList{ToQPath(path)}, workingDirectory);
+    started = StartOpener(path, file, workingDirectory);
   } else {
     SetLastSystemError(ENOENT);
   }

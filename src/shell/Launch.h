@@ -6,7 +6,9 @@
 // Starts an executable file directly with parameters as its arguments, or opens anything else
 // (a document, a folder, a URL) with the desktop's default program. With quoteParameters the
 // whole parameters text is one argument; otherwise it is split at blanks. minimised has no
-// effect here. Raises "Failed to run file." when nothing could be started.
+// effect here. Raises "Failed to run file." when nothing could be started. The opener is not
+// waited for: while an event loop runs, a document or page it then cannot open is reported
+// as "Failed to run file." once it ends.
 void RunFile(const std::string& file, const std::string& parameters,
              const std::string& workingDirectory, bool minimised, bool quoteParameters);
 // Whether the system is recent enough for the mail dialog; every Linux is.

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <filesystem>
 
 #include "ShellFixture.h"
@@ -70,6 +73,53 @@ TEST_F(LaunchTest, DocumentsAndUrlsGoToTheDesktopsOpener) {
   start = WaitForStart();
   EXPECT_EQ(start.Name, "xdg-open");
   EXPECT_THAT(start.Arguments, ElementsAre(url));
+}
+
+// Runs the event loop, as the game's window does, until done holds or the time is up.
+bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds = 30000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < milliseconds)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+TEST_F(LaunchTest, DocumentTheOpenerRefusesIsReportedWhenItEndsWithoutHoldingUpTheGame) {
+  int argc = 1;
+  char name[] = "shell_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  Home.SetVariable("CORVELLINE_ARGV_REFUSE", ".unknown");
+  Home.SetVariable("CORVELLINE_ARGV_HOLD", Home.Path("go on"));
+  TRecordingPresenter presenter;
+  const std::string document = MakeFile("Games/notes.unknown");
+  RunFile(document, "", "", false, true);
+  EXPECT_FALSE(Err.Pending);
+  const TStart start = WaitForStart();
+  EXPECT_EQ(start.Name, "xdg-open");
+  EXPECT_THAT(start.Arguments, ElementsAre(document));
+
+  // The opener is still looking for a program: the game goes on meanwhile.
+  int ticks = 0;
+  QTimer clock;
+  QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+  clock.start(10);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return ticks >= 5; }));
+  EXPECT_THAT(presenter.Reports, IsEmpty());
+
+  WriteTextFile(Home.Path("go on"), "");
+  ASSERT_TRUE(ProcessEventsUntil([&] { return !presenter.Reports.empty(); }));
+  ASSERT_EQ(presenter.Reports.size(), 1u);
+  EXPECT_EQ(presenter.Reports[0].FinalMessage, "Failed to run file.");
+  EXPECT_THAT(presenter.Reports[0].ContextText,
+              HasSubstr("* Description: \"Failed to run file.\"\r\n* Parameter 1: \"" + document +
+                        "\"\r\n* Parameter 2: \"xdg-open ended with exit status 3\"\r\n"));
+
+  // A document the opener takes is no news.
+  RunFile(MakeFile("Games/notes.txt"), "", "", false, true);
+  WaitForStart();
+  ProcessEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(presenter.Reports.size(), 1u);
 }
 
 TEST_F(LaunchTest, NothingToRunIsNoError) {
