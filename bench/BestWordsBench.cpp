@@ -1,0 +1,181 @@
+// The best-word hint on the boards of a whole game of 30 x 30 played by always taking the
+// hint, and what its tree of words costs to build, beside the load of the same list.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/BestWords.h"
+#include "engine/Game.h"
+#include "engine/Lexicon.h"
+#include "foundation/MyMath.h"
+#include "foundation/Program.h"
+#include "game/DictionaryFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string ListName = "English Large";
+
+class TQuietForm final : public IFormValues {
+ public:
+  int BoardSizeShown(TBoardSizeBox, int, int, int) override { return MaxBoardSize; }
+  void ShowBoardSize(TBoardSizeBox, int) override {}
+  bool IsChecked(TWordOptionBox) const override { return false; }
+  void SetChecked(TWordOptionBox, bool) override {}
+  std::string DialogFileName(TFormFileDialog) const override { return {}; }
+  void SetDialogFileName(TFormFileDialog, const std::string&) override {}
+  void ShowDictionaryNames(const std::string&, const std::string&) override {}
+  void SetCaption(const std::string&) override {}
+  void EnableLoadDictionary(bool) override {}
+  void ShowBoard() override {}
+};
+
+// A program folder holding the shipped dictionary, so that it loads as the game loads it.
+class TBenchFolder final {
+ public:
+  TBenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "corvelline-bench-XXXXXX").string();
+    Root = ::mkdtemp(pattern.data());
+    const fs::path dictionaries = Root + "/CorvellineDictionaries";
+    fs::create_directories(dictionaries);
+    for (const std::string extension : {".cvd", ".txt"}) {
+      fs::copy_file(fs::path(CORVELLINE_SHIPPED_DICTIONARIES) / (ListName + extension),
+                    dictionaries / (ListName + extension));
+    }
+    SetProgramFileName(Root + "/Corvelline");
+  }
+  ~TBenchFolder() {
+    SetProgramFileName({});
+    fs::remove_all(Root);
+  }
+
+  std::string Root;
+};
+
+// What the process holds in memory now, in bytes.
+long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * 4096;
+}
+
+class TLoadedGame final {
+ public:
+  TLoadedGame() : Files(Game, Form) {
+    const long before = ResidentBytes();
+    Files.LoadDictionary(ListName + ".cvd");
+    ListBytes = ResidentBytes() - before;
+    Lexicon.Build(Game.Dictionary().WordsList);
+    LexiconBytes = ResidentBytes() - before - ListBytes;
+  }
+
+  TBenchFolder Folder;
+  TGame Game;
+  TQuietForm Form;
+  TDictionaryFiles Files;
+  TLexicon Lexicon;
+  long ListBytes = 0;
+  long LexiconBytes = 0;
+};
+
+TLoadedGame& Loaded() {
+  static TLoadedGame loaded;
+  return loaded;
+}
+
+struct TTurn {
+  TBoard Board;
+  std::array<char, StockSize> Stock{};
+};
+
+// The game to its end: each turn lays the hint, and a stock that lays nothing is redrawn
+// for a letter change while there are any.
+std::vector<TTurn> PlayWithHints() {
+  TLoadedGame& loaded = Loaded();
+  TGame& game = loaded.Game;
+  Math.Seed(16);
+  game.StartGame(MaxBoardSize, MaxBoardSize);
+  game.SetAllowUnknownWords(false);
+  game.FillStockLetters();
+  std::vector<TTurn> turns;
+  for (;;) {
+    TTurn& turn = turns.emplace_back();
+    turn.Board = game.Board();
+    for (int slot = 0; slot < StockSize; ++slot)
+      turn.Stock[static_cast<std::size_t>(slot)] = game.StockLetter(slot);
+    const auto hint = FindBestPlacement(turn.Board, turn.Stock, game.Dictionary(), loaded.Lexicon);
+    if (!hint) {
+      if (game.NewStockLetters() == TMoveOutcome::Refused)
+        break;
+      continue;
+    }
+    for (const TPlacedLetter& letter : hint->Letters)
+      game.PlaceStockLetter(letter.Slot, letter.Position.Column, letter.Position.Row);
+    if (game.PutWord(hint->Flipped) != TPutWordOutcome::Accepted)
+      break;
+  }
+  return turns;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Each iteration gives every turn's hint once; a turn's time is its median over the
+// iterations, and the counters give the median and the worst of those over the game.
+void HintsOfAWholeGame(benchmark::State& state) {
+  TLoadedGame& loaded = Loaded();
+  const std::vector<TTurn> turns = PlayWithHints();
+  std::vector<std::vector<double>> times(turns.size());
+  for (auto _ : state) {
+    for (std::size_t n = 0; n < turns.size(); ++n) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(FindBestPlacement(turns[n].Board, turns[n].Stock,
+                                                 loaded.Game.Dictionary(), loaded.Lexicon));
+      times[n].push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+  }
+  std::vector<double> perTurn;
+  for (std::vector<double>& turn : times) {
+    std::nth_element(turn.begin(), turn.begin() + turn.size() / 2, turn.end());
+    perTurn.push_back(turn[turn.size() / 2]);
+  }
+  std::sort(perTurn.begin(), perTurn.end());
+  state.counters["hints"] = static_cast<double>(turns.size());
+  state.counters["median_ms"] = perTurn[perTurn.size() / 2];
+  state.counters["worst_ms"] = perTurn.back();
+  state.counters["score"] = loaded.Game.Score();
+}
+
+void LoadWordsList(benchmark::State& state) {
+  TLoadedGame& loaded = Loaded();
+  for (auto _ : state)
+    loaded.Files.LoadDictionary(ListName + ".cvd");
+  state.counters["words"] = loaded.Game.Dictionary().WordsList.Count();
+  state.counters["MB"] = static_cast<double>(loaded.ListBytes) / 1e6;
+}
+
+void BuildLexicon(benchmark::State& state) {
+  TLoadedGame& loaded = Loaded();
+  TLexicon lexicon;
+  for (auto _ : state)
+    lexicon.Build(loaded.Game.Dictionary().WordsList);
+  state.counters["nodes"] = static_cast<double>(lexicon.NodesCount());
+  state.counters["MB"] = static_cast<double>(loaded.LexiconBytes) / 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(LoadWordsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLexicon)->Unit(benchmark::kMillisecond);
+BENCHMARK(HintsOfAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(9);

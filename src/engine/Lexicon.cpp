@@ -1,0 +1,181 @@
+#include "engine/Lexicon.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "foundation/Text.h"
+
+namespace {
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char Capital(char c) {
+  return c >= 'a' ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+}  // namespace
+
+bool TLexicon::BoardWord(std::string_view entry, std::string& word) {
+  word.clear();
+  if (entry.empty())
+    return false;
+  bool beyondAscii = false;
+  for (const char c : entry) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      beyondAscii = true;
+      break;
+    }
+    if (!IsAsciiLetter(c))
+      return false;
+  }
+  // The words list folds letters beyond ASCII by the locale, and a few of them fold into
+  // A to Z; the board word is whatever the list would match.
+  const std::string folded = beyondAscii ? FoldCase(entry) : std::string(entry);
+  for (const char c : folded) {
+    if (!IsAsciiLetter(c))
+      return false;
+    word += Capital(c);
+  }
+  return true;
+}
+
+void TLexicon::Build(const TWordsList& list) {
+  Build(list, list.Count());
+}
+
+void TLexicon::Build(const TWordsList& list, int count) {
+  count = std::clamp(count, 0, list.Count());
+  // All the capital words in one buffer, so that sorting them moves only views.
+  std::string text;
+  std::vector<std::size_t> ends;
+  ends.reserve(static_cast<std::size_t>(count));
+  std::string word;
+  for (int index = 0; index < count; ++index) {
+    if (BoardWord(list.Entry(index), word)) {
+      text += word;
+      ends.push_back(text.size());
+    }
+  }
+  std::vector<std::string_view> words;
+  words.reserve(ends.size());
+  std::size_t start = 0;
+  for (const std::size_t end : ends) {
+    words.emplace_back(text.data() + start, end - start);
+    start = end;
+  }
+  // Shipped lists come sorted; any other is sorted here once.
+  if (!std::is_sorted(words.begin(), words.end()))
+    std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  BuildSorted(words);
+  Entries = count;
+}
+
+void TLexicon::BuildSorted(const std::vector<std::string_view>& words) {
+  Nodes.clear();
+  Nodes.emplace_back();
+  struct TTask {
+    TNode Node;
+    std::size_t First;
+    std::size_t Last;  // one past
+    std::size_t Depth;
+  };
+  std::vector<TTask> tasks{{0, 0, words.size(), 0}};
+  while (!tasks.empty()) {
+    TTask task = tasks.back();
+    tasks.pop_back();
+    // The words of a range share their first Depth letters; the shortest comes first.
+    if (task.First < task.Last && words[task.First].size() == task.Depth) {
+      Nodes[static_cast<std::size_t>(task.Node)].Children |= WordBit;
+      ++task.First;
+    }
+    if (task.First == task.Last)
+      continue;
+    std::uint32_t letters = 0;
+    for (std::size_t i = task.First; i < task.Last; ++i)
+      letters |= std::uint32_t{1} << (words[i][task.Depth] - 'A');
+    const auto firstChild = static_cast<TNode>(Nodes.size());
+    Nodes[static_cast<std::size_t>(task.Node)].Children |= letters;
+    Nodes[static_cast<std::size_t>(task.Node)].FirstChild = firstChild;
+    Nodes.resize(Nodes.size() + static_cast<std::size_t>(CountBits(letters)));
+    TNode child = firstChild;
+    for (std::size_t i = task.First; i < task.Last; ++child) {
+      const char letter = words[i][task.Depth];
+      std::size_t j = i + 1;
+      while (j < task.Last && words[j][task.Depth] == letter)
+        ++j;
+      tasks.push_back({child, i, j, task.Depth + 1});
+      i = j;
+    }
+  }
+  // Children lie after their parents, so one backward pass sees every child first.
+  for (std::size_t node = Nodes.size(); node-- > 0;) {
+    const TNodeRecord& record = Nodes[node];
+    std::size_t left = 0;
+    const auto children = static_cast<std::size_t>(CountBits(record.Children & LettersMask));
+    for (std::size_t k = 0; k < children; ++k)
+      left = std::max<std::size_t>(
+          left,
+          1 + static_cast<std::size_t>(LettersLeft(record.FirstChild + static_cast<TNode>(k))));
+    SetLettersLeft(static_cast<TNode>(node), left);
+  }
+}
+
+void TLexicon::SetLettersLeft(TNode node, std::size_t left) {
+  std::uint32_t& children = Nodes[static_cast<std::size_t>(node)].Children;
+  children = (children & ~(MaxLeft << LeftShift)) |
+             (static_cast<std::uint32_t>(std::min<std::size_t>(left, MaxLeft)) << LeftShift);
+}
+
+void TLexicon::Update(const TWordsList& list) {
+  for (; Entries < list.Count(); ++Entries)
+    Add(list.Entry(Entries));
+}
+
+void TLexicon::Add(std::string_view entry) {
+  std::string word;
+  if (!BoardWord(entry, word))
+    return;
+  if (Nodes.empty())
+    Nodes.emplace_back();
+  TNode node = 0;
+  for (std::size_t depth = 0; depth < word.size(); ++depth) {
+    const std::size_t left = word.size() - depth;
+    if (static_cast<std::size_t>(LettersLeft(node)) < left)
+      SetLettersLeft(node, left);
+    const TNode next = Child(node, word[depth]);
+    node = next != NoNode ? next : AddChild(node, word[depth] - 'A');
+  }
+  Nodes[static_cast<std::size_t>(node)].Children |= WordBit;
+}
+
+// The children must stay side by side, so a node that gains one gets a new block at the end;
+// the old block is left unused. Words added in play are few.
+TLexicon::TNode TLexicon::AddChild(TNode node, int letterIndex) {
+  const TNodeRecord record = Nodes[static_cast<std::size_t>(node)];
+  const std::uint32_t bit = std::uint32_t{1} << letterIndex;
+  const auto count = static_cast<std::size_t>(CountBits(record.Children & LettersMask));
+  const auto before = static_cast<std::size_t>(CountBits(record.Children & (bit - 1)));
+  const std::size_t oldFirst = static_cast<std::size_t>(record.FirstChild);
+  const std::size_t newFirst = Nodes.size();
+  Nodes.resize(newFirst + count + 1);
+  for (std::size_t k = 0; k < count; ++k)
+    Nodes[newFirst + k + (k >= before ? 1 : 0)] = Nodes[oldFirst + k];
+  Nodes[static_cast<std::size_t>(node)].Children |= bit;
+  Nodes[static_cast<std::size_t>(node)].FirstChild = static_cast<TNode>(newFirst);
+  return static_cast<TNode>(newFirst + before);
+}
+
+void TLexicon::Clear() {
+  Nodes.clear();
+  Entries = 0;
+}
+
+bool TLexicon::Contains(std::string_view word) const {
+  TNode node = Root();
+  for (const char letter : word)
+    node = Child(node, letter);
+  return IsWord(node);
+}
