@@ -7,7 +7,7 @@
 #include "foundation/Program.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/Fonts.h"
-#include "ui/InstallerMode.h"
+#include "install/InstallerMode.h"
 
 namespace {
 

@@ -12,10 +12,11 @@
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "install/InstallProcedure.h"
+#include "install/InstallerMode.h"
 #include "shell/Launch.h"
 #include "ui/Application.h"
 #include "ui/HelpWindow.h"
-#include "ui/InstallerMode.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ std::string TInstallForm::InstallToText() const {
 
 void TInstallForm::InstallButtonClick() {
   InstallButton->setEnabled(false);
-  Execute();
+  TInstallProcedure(ProgramTitle).Execute(InstallToText());
   // Whatever came of it, the window has done its one job; closing it ends the program.
   close();
 }

@@ -1,7 +1,6 @@
-// The install window: the program's own installer and uninstaller. Started under the
-// installer's name it copies its distribution folder into a folder the player chooses, makes
-// the desktop and menu entries, records the uninstall command and starts the installed game;
-// started with the uninstall argument it deletes all of that again.
+// The install window: the face of the program's own installer and uninstaller. It shows the
+// readme, the contact buttons and the folder to install into or delete, and hands that folder
+// to the install procedure, which does the work and asks its own questions.
 #pragma once
 
 #include <QSize>
@@ -27,10 +26,6 @@ class TInstallForm final : public QWidget {
   // the texts of the mode the program was started in.
   void Setup(const std::string& programTitle, const std::string& versionText,
              int licenseTermsHelpContext, int helpContext);
-
-  void Execute();
-  void Install();
-  void Uninstall();
 
   void InstallButtonClick();
   void CancelButtonClick();

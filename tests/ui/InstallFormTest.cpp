@@ -18,10 +18,16 @@
 #include "support/TempHome.h"
 #include "ui/Application.h"
 #include "ui/HelpWindow.h"
-#include "ui/InstallFixture.h"
 #include "ui/InstallForm.h"
 
 namespace {
+
+constexpr const char* VersionText = "Version 2.3, released at 27.02.2003";
+
+void WriteScript(const std::string& path, const std::string& text) {
+  WriteTextFile(path, text);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
 
 class InstallFormTest : public ::testing::Test {
  protected:
@@ -132,23 +138,6 @@ TEST_F(InstallFormTest, AnEmptyFolderIsRefusedAndTheWindowStillCloses) {
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"(Un)Installation directory is empty."});
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(form.InstallButton->isEnabled());
-}
-
-// The procedures guard against an empty folder of their own, also when called without Execute.
-TEST_F(InstallFormTest, EachProcedureRefusesAnEmptyFolderItself) {
-  TInstallForm& form = MakeForm();
-  form.InstallToEdit->clear();
-  form.Install();
-  form.Uninstall();
-  ASSERT_EQ(Presenter.Messages(),
-            (std::vector<std::string>{"Failed to install program. Check to see if you have rights "
-                                      "to write in the installation directory.",
-                                      "Failed to uninstall program."}));
-  EXPECT_NE(Presenter.Reports[0].ContextText.find("\"Installation directory is empty.\""),
-            std::string::npos);
-  EXPECT_NE(Presenter.Reports[1].ContextText.find("\"Uninstallation directory is empty.\""),
-            std::string::npos);
-  EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
 TEST_F(InstallFormTest, CancelAndEscapeCloseTheWindow) {

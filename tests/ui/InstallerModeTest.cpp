@@ -3,81 +3,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cctype>
-#include <ostream>
+#include <optional>
 
-#include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "support/TempHome.h"
 #include "ui/InstallForm.h"
-#include "ui/InstallerMode.h"
 
 namespace {
 
-struct TModeCase {
-  const char* ProgramFile;
-  const char* Argument;  // nullptr: started without arguments
-  bool InstallerMode;
-  const char* Caption;  // what Setup shows; empty when neither mode applies
-};
+constexpr const char* VersionText = "Version 2.3, released at 27.02.2003";
 
-class InstallerModeTest : public ::testing::TestWithParam<TModeCase> {
- protected:
-  void SetUp() override {
-    const TModeCase& row = GetParam();
-    SetProgramFileName(row.ProgramFile);
-    const char* arguments[] = {row.ProgramFile, row.Argument};
-    SetProgramArguments(row.Argument != nullptr ? 2 : 1, arguments);
+// The window shows the texts of the mode the program was started in; the uninstall argument
+// wins over the installer's name. Which names and arguments count is the mode's own test.
+TEST(InstallWindowCaptionTest, FollowsTheMode) {
+  struct TCase {
+    const char* ProgramFile;
+    const char* Argument;
+    const char* Caption;
+  };
+  const TCase cases[] = {
+      {"/opt/Corvelline/Install", nullptr, "Install Corvelline"},
+      {"/opt/Corvelline/Corvelline", "/Uninstall", "Uninstall Corvelline"},
+      {"/opt/Corvelline/Install", "/Uninstall", "Uninstall Corvelline"},
+      {"/opt/Corvelline/Corvelline", nullptr, ""},
+  };
+  TTempHome home;
+  for (const TCase& c : cases) {
+    SetProgramFileName(c.ProgramFile);
+    const char* arguments[] = {c.ProgramFile, c.Argument};
+    SetProgramArguments(c.Argument != nullptr ? 2 : 1, arguments);
+    TInstallForm form;
+    form.Setup("Corvelline", VersionText, 300, 200);
+    EXPECT_EQ(form.windowTitle().toStdString(), c.Caption) << c.ProgramFile;
   }
-  void TearDown() override {
-    SetProgramFileName("");
-    SetProgramArguments(0, nullptr);
-  }
-  TTempHome Home;
-};
-
-TEST_P(InstallerModeTest, DecidesTheModeAndTheWindowsTexts) {
-  const TModeCase& row = GetParam();
-  EXPECT_EQ(IsInstallerMode(), row.InstallerMode);
-  TInstallForm form;
-  form.Setup("Corvelline", "Version 2.3, released at 27.02.2003", 300, 200);
-  EXPECT_EQ(form.windowTitle().toStdString(), row.Caption);
+  SetProgramFileName("");
+  SetProgramArguments(0, nullptr);
 }
-
-// "Install", "Corvelline_uninstall": the program's name and its argument, readable in the list.
-std::string CaseName(const ::testing::TestParamInfo<TModeCase>& info) {
-  std::string name = GetPathName(info.param.ProgramFile);
-  if (info.param.Argument != nullptr)
-    name += std::string("_") + info.param.Argument;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c)))
-      c = '_';
-  }
-  return std::to_string(info.index) + "_" + name;
-}
-
-void PrintTo(const TModeCase& row, std::ostream* out) {
-  *out << row.ProgramFile << " " << (row.Argument != nullptr ? row.Argument : "(no argument)");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, InstallerModeTest,
-    ::testing::Values(
-        TModeCase{"/opt/Corvelline/Install", nullptr, true, "Install Corvelline"},
-        TModeCase{"/opt/Corvelline/INSTALL", nullptr, true, "Install Corvelline"},
-        TModeCase{"/opt/Corvelline/iNsTaLl", nullptr, true, "Install Corvelline"},
-        TModeCase{"/opt/Corvelline/Install.exe", nullptr, false, ""},
-        TModeCase{"/opt/Corvelline/Installer", nullptr, false, ""},
-        TModeCase{"/opt/Corvelline/\xC4\xB0nstall", nullptr, false, ""},
-        TModeCase{"/opt/Install/Corvelline", nullptr, false, ""},
-        TModeCase{"/opt/Corvelline/Corvelline", nullptr, false, ""},
-        TModeCase{"/opt/Corvelline/Corvelline", "/uninstall", true, "Uninstall Corvelline"},
-        TModeCase{"/opt/Corvelline/Game", "/UNINSTALL", true, "Uninstall Corvelline"},
-        TModeCase{"/opt/Corvelline/Install", "/Uninstall", true, "Uninstall Corvelline"},
-        TModeCase{"/opt/Corvelline/Corvelline", "/Uninstal", false, ""},
-        TModeCase{"/opt/Corvelline/Corvelline", "Uninstall", false, ""},
-        TModeCase{"/opt/Corvelline/Corvelline", "", false, ""}),
-    CaseName);
 
 // The rest of the texts follow the caption: checked once per mode.
 class InstallTextsTest : public ::testing::Test {
@@ -91,7 +52,7 @@ class InstallTextsTest : public ::testing::Test {
     const char* arguments[] = {file, argument};
     SetProgramArguments(argument != nullptr ? 2 : 1, arguments);
     Form.emplace();
-    Form->Setup("Corvelline", "Version 2.3, released at 27.02.2003", 300, 200);
+    Form->Setup("Corvelline", VersionText, 300, 200);
   }
   TTempHome Home;
   std::optional<TInstallForm> Form;

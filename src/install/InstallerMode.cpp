@@ -1,4 +1,4 @@
-#include "ui/InstallerMode.h"
+#include "install/InstallerMode.h"
 
 #include "foundation/Program.h"
 #include "foundation/Text.h"

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <filesystem>
 
 #include "foundation/File.h"
 #include "foundation/Program.h"
-#include "ui/InstallFixture.h"
+#include "install/InstallFixture.h"
+#include "install/InstallProcedure.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +58,6 @@ TEST_F(InstallTest, InstallsTheDistributionWithEntriesAndStartsTheProgram) {
   EXPECT_NE(registry.find("UninstallString=" + Installed + "/Corvelline /Uninstall\n"),
             std::string::npos)
       << registry;
-  EXPECT_FALSE(Form->isVisible());
 }
 
 TEST_F(InstallTest, ReinstallKeepsThePlayersFilesAndReplacesTheShippedOnes) {
@@ -93,7 +91,7 @@ TEST_F(InstallTest, InstallingOverTheDistributionItselfLeavesItsFilesWhole) {
 TEST_F(InstallTest, DecliningChangesNothing) {
   StartAs(Distribution + "/Install");
   Dialogs.BoxAnswers.push_back(IDCANCEL);
-  Form->InstallButton->click();
+  Execute(Parent + "/");
   EXPECT_FALSE(PathExists(Installed));
   EXPECT_FALSE(PathExists(MenuFolder()));
   EXPECT_FALSE(PathExists(DesktopEntry()));
@@ -113,13 +111,36 @@ TEST_F(InstallTest, AMissingInstallerEndsTheInstallAfterTheCopy) {
 // folder itself would copy the whole file system into it.
 TEST_F(InstallTest, AnInstallerInTheRootFolderInstallsNothing) {
   StartAs("/Install");
-  Form->InstallToEdit->setText(QString::fromStdString(Parent + "/"));
-  Form->InstallButton->click();
+  Execute(Parent + "/");
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall});
   EXPECT_NE(Presenter.Reports[0].ContextText.find("The distribution directory has no name."),
             std::string::npos);
   EXPECT_TRUE(Dialogs.Boxes.empty());
   EXPECT_TRUE(FilesBelow(Parent).empty());
+}
+
+TEST_F(InstallTest, AnEmptyFolderIsRefusedBeforeAnything) {
+  for (const char* argument : {"", "/Uninstall"}) {
+    StartAs(Distribution + "/Install", argument);
+    Execute("");
+  }
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>(2, "(Un)Installation directory is empty."));
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+// The procedures guard against an empty folder of their own, also when called without Execute.
+TEST_F(InstallTest, EachProcedureRefusesAnEmptyFolderItself) {
+  StartAs(Distribution + "/Install");
+  TInstallProcedure procedure("Corvelline");
+  procedure.Install("");
+  procedure.Uninstall("");
+  ASSERT_EQ(Presenter.Messages(),
+            (std::vector<std::string>{FailedToInstall, "Failed to uninstall program."}));
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("\"Installation directory is empty.\""),
+            std::string::npos);
+  EXPECT_NE(Presenter.Reports[1].ContextText.find("\"Uninstallation directory is empty.\""),
+            std::string::npos);
+  EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
 TEST_F(InstallTest, UninstallRemovesTheInstallationItsEntriesAndItsRecord) {
@@ -130,7 +151,7 @@ TEST_F(InstallTest, UninstallRemovesTheInstallationItsEntriesAndItsRecord) {
 
   UninstallInstalled();
 
-  EXPECT_EQ(Form->InstallToEdit->text().toStdString(), Installed + "/");
+  EXPECT_EQ(GetProgramPath(), Installed + "/");
   EXPECT_EQ(Dialogs.Texts(),
             (std::vector<std::string>{
                 "Delete directory \"" + Installed + "/\" (and all contained files)?",
@@ -141,7 +162,6 @@ TEST_F(InstallTest, UninstallRemovesTheInstallationItsEntriesAndItsRecord) {
   EXPECT_FALSE(PathExists(DesktopEntry()));
   EXPECT_FALSE(PathExists(MenuFolder()));
   EXPECT_EQ(RegistryText().find(UninstallKey), std::string::npos);
-  EXPECT_FALSE(Form->isVisible());
 }
 
 TEST_F(InstallTest, UninstallWithoutTheMenuFolderFailsAndKeepsTheRecord) {
@@ -162,9 +182,9 @@ TEST_F(InstallTest, AnUninstallerInTheRootFolderDeletesNothing) {
   InstallInto(Parent);
   ASSERT_TRUE(WaitForStart());
   StartAs("/Corvelline", "/Uninstall");
-  ASSERT_EQ(Form->InstallToEdit->text().toStdString(), "/");
+  ASSERT_EQ(GetProgramPath(), "/");
   Dialogs.Boxes.clear();
-  Form->InstallButton->click();
+  Execute(GetProgramPath());
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to uninstall program."});
   EXPECT_NE(Presenter.Reports[0].ContextText.find("The installation directory has no name."),
             std::string::npos);
@@ -178,7 +198,7 @@ TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
   ASSERT_TRUE(WaitForStart());
   StartAs(Installed + "/Corvelline", "/Uninstall");
   Dialogs.BoxAnswers.push_back(IDCANCEL);
-  Form->InstallButton->click();
+  Execute(GetProgramPath());
   EXPECT_TRUE(PathExists(Installed + "/Corvelline"));
   EXPECT_TRUE(PathExists(MenuFolder()));
   EXPECT_NE(RegistryText().find(UninstallKey), std::string::npos);

@@ -1,17 +1,17 @@
-#include "ui/InstallFixture.h"
+#include "install/InstallFixture.h"
 
 #include <sys/stat.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QPushButton>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "foundation/File.h"
+#include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "install/InstallProcedure.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,6 @@ InstallTest::InstallTest() {
 }
 
 InstallTest::~InstallTest() {
-  Form.reset();
   ReleaseProgramInstance();
   SetProgramFileName("");
   SetProgramArguments(0, nullptr);
@@ -66,23 +65,24 @@ void InstallTest::StartAs(const std::string& filePath, const std::string& argume
   SetProgramArguments(argument.empty() ? 1 : 2, arguments);
   ReleaseProgramInstance();
   ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
-  Form.reset();
-  Form.emplace();
-  Form->Setup("Corvelline", VersionText, 300, 200);
 }
 
+void InstallTest::Execute(const std::string& folder) {
+  TInstallProcedure("Corvelline").Execute(folder);
+}
+
+// The window offers the chosen folder with a delimiter at its end.
 void InstallTest::InstallInto(const std::string& parent) {
   StartAs(Distribution + "/Install");
-  Dialogs.FolderAnswers.push_back(parent);
-  Form->BrowseButton->click();
   Dialogs.BoxAnswers.push_back(IDOK);
-  Form->InstallButton->click();
+  Execute(PathWithDelimiter(parent));
 }
 
+// The uninstall window offers the folder the program runs from, and nothing else.
 void InstallTest::UninstallInstalled() {
   StartAs(Installed + "/Corvelline", "/Uninstall");
   Dialogs.BoxAnswers.push_back(IDOK);
-  Form->InstallButton->click();
+  Execute(GetProgramPath());
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {

@@ -1,18 +1,17 @@
-// What the install window's one button does: install the distribution folder, or delete the
-// installation the program runs from.
-#include <QLineEdit>
+#include "install/InstallProcedure.h"
+
 #include <array>
+#include <utility>
 
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "install/InstallerMode.h"
 #include "shell/Launch.h"
 #include "shell/LinkFile.h"
 #include "shell/UninstallRegistry.h"
-#include "ui/InstallForm.h"
-#include "ui/InstallerMode.h"
 
 namespace {
 
@@ -67,19 +66,22 @@ void StartInstalledProgram(const std::string& executable) {
 
 }  // namespace
 
-void TInstallForm::Execute() {
-  if (InstallToText().empty()) {
+TInstallProcedure::TInstallProcedure(std::string programTitle)
+    : ProgramTitle(std::move(programTitle)) {}
+
+void TInstallProcedure::Execute(const std::string& folder) {
+  if (folder.empty()) {
     ShowWarningBox("(Un)Installation directory is empty.");
     return;
   }
   if (IsUninstallStart()) {
-    Uninstall();
+    Uninstall(folder);
   } else {
-    Install();
+    Install(folder);
   }
 }
 
-void TInstallForm::Install() {
+void TInstallProcedure::Install(const std::string& parent) {
   GuardReport(
       ERR_SITE,
       "Failed to install program. Check to see if you have rights to write in the "
@@ -87,7 +89,6 @@ void TInstallForm::Install() {
       [&] {
         const std::string source = GetProgramPath();
         const std::string distributionName = HoldingFolderName(source);
-        const std::string parent = InstallToText();
         if (parent.empty())
           RAISE_ERR("Installation directory is empty.");
         // Without a name the folder to install into would be the chosen folder itself, and
@@ -115,9 +116,8 @@ void TInstallForm::Install() {
       });
 }
 
-void TInstallForm::Uninstall() {
+void TInstallProcedure::Uninstall(const std::string& folder) {
   GuardReport(ERR_SITE, "Failed to uninstall program.", [&] {
-    const std::string folder = InstallToText();
     if (folder.empty())
       RAISE_ERR("Uninstallation directory is empty.");
     // Taken before the deletion: a program file that is gone reads differently.

@@ -12,9 +12,6 @@
 #include "support/RecordingPresenter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
-#include "ui/InstallForm.h"
-
-inline constexpr const char* VersionText = "Version 2.3, released at 27.02.2003";
 
 class InstallTest : public ::testing::Test {
  protected:
@@ -32,9 +29,11 @@ class InstallTest : public ::testing::Test {
   std::string Installed;
 
   // Starts the program as filePath with the given first argument, as the entry routine would:
-  // the instance lock taken, the install window made and set up.
+  // with the instance lock taken.
   void StartAs(const std::string& filePath, const std::string& argument = "");
-  // Runs the install window into parent, confirming the question.
+  // What the install window's button does with the folder it shows.
+  void Execute(const std::string& folder);
+  // Installs into parent as the installer would, confirming the question.
   void InstallInto(const std::string& parent);
   // Runs the uninstall from the installed program, confirming the question.
   void UninstallInstalled();
@@ -47,7 +46,6 @@ class InstallTest : public ::testing::Test {
   // The registry file with its line ends as plain line feeds.
   std::string RegistryText() const;
 
-  std::optional<TInstallForm> Form;
   std::string StartLog;
 };
 
