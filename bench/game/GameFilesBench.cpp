@@ -1,8 +1,11 @@
 // The dictionary load against two floors on the same bytes: reading them and counting the
 // lines in one pass, and reading them and splitting them into strings.
+// CORVELLINE_BENCH_DICTIONARIES names another folder to take English and English Large from,
+// so that two makings of the same list can be timed side by side.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -46,7 +49,8 @@ class TAgreeingDialogs final : public IDialogs {
   }
 };
 
-// A program folder with the shipped English and a generated list of 350,000 words.
+// A program folder with the shipped English and English Large and a generated list of 350,000
+// words.
 class TBenchFolder final {
  public:
   TBenchFolder() {
@@ -55,8 +59,11 @@ class TBenchFolder final {
     const fs::path dictionaries = Root + "/CorvellineDictionaries";
     fs::create_directories(dictionaries);
     fs::create_directories(Root + "/CorvellineGames");
-    for (const char* name : {"English.cvd", "English.txt"}) {
-      fs::copy_file(fs::path(CORVELLINE_SHIPPED_DICTIONARIES) / name, dictionaries / name);
+    const char* other = std::getenv("CORVELLINE_BENCH_DICTIONARIES");
+    const fs::path shipped = other && *other ? other : CORVELLINE_SHIPPED_DICTIONARIES;
+    for (const char* name :
+         {"English.cvd", "English.txt", "English Large.cvd", "English Large.txt"}) {
+      fs::copy_file(shipped / name, dictionaries / name);
     }
     // Without a "Main" section the list is named after the dictionary.
     std::ofstream(dictionaries / "Generated.cvd") << "[LetterProbabilities]\r\nA=10\r\n";
@@ -97,7 +104,7 @@ TBenchFolder& Folder() {
   return folder;
 }
 
-const char* const ListNames[] = {"English", "Generated"};
+const char* const ListNames[] = {"English", "Generated", "English Large"};
 
 void LoadDictionary(benchmark::State& state) {
   const std::string name = ListNames[state.range(0)];
@@ -151,6 +158,21 @@ class TFullGame final {
   std::string Path;
 };
 
+// "New game" on the largest shipped list: the board, the dictionary and its words list.
+void NewGame(benchmark::State& state) {
+  Folder();
+  TGame game;
+  TQuietForm form;
+  TGameFiles files(game, form);
+  files.Dictionary.DictionaryName = std::string(ListNames[state.range(0)]) + ".cvd";
+  for (auto _ : state) {
+    files.NewGame();
+    benchmark::DoNotOptimize(game.Dictionary().WordsList.Count());
+  }
+  state.SetLabel(files.Dictionary.DictionaryName + ", " +
+                 std::to_string(game.Dictionary().WordsList.Count()) + " words");
+}
+
 void SaveGame(benchmark::State& state) {
   TFullGame full;
   for (auto _ : state)
@@ -172,7 +194,8 @@ void AnalyzeWords(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LoadDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadDictionary)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewGame)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndCountLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndSplitLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveGame)->Unit(benchmark::kMillisecond);
