@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "WordFolding.h"
 #include "game/WordsListAnalysis.h"
@@ -12,20 +13,41 @@ namespace {
 // The bonus for laying 1 to 7 letters in one turn: emptying the whole stock pays best.
 constexpr std::array<int, 7> BonusForPlacedLetters = {0, 1, 3, 6, 10, 15, 30};
 
-std::vector<std::string> FoldedWords(std::string_view sourceText) {
+// The first reason to leave the word out, or nothing when it is a board word.
+int* ReasonToLeaveOut(const TSourceWord& word, const TMakerOptions& options, TLeftOut& leftOut) {
+  if (!options.KeepCapitalised && (word.FirstCapital || word.LaterCapital))
+    return &leftOut.Capitalised;
+  if (options.KeepCapitalised && word.LaterCapital)
+    return &leftOut.Capitals;
+  if (word.Unfoldable == TUnfoldable::Sign)
+    return &leftOut.Signs;
+  if (word.Unfoldable == TUnfoldable::OtherScript)
+    return &leftOut.OtherScripts;
+  const auto length = static_cast<int>(word.Folded.size());
+  if (length < ShortestWord || length > LongestWord)
+    return &leftOut.WrongLength;
+  return nullptr;
+}
+
+void FoldWords(std::string_view sourceText, const TMakerOptions& options,
+               TMadeDictionary& dictionary) {
   const TSourceEncoding encoding = DetectEncoding(sourceText);
-  std::vector<std::string> words;
+  std::vector<std::string>& words = dictionary.Words;
   ForEachWordsListLine(sourceText, [&](std::string_view line) {
-    auto word = FoldWord(line, encoding);
-    if (!word)
+    if (line.empty())
       return;
-    const auto length = static_cast<int>(word->size());
-    if (length >= ShortestWord && length <= LongestWord)
-      words.push_back(std::move(*word));
+    ++dictionary.SourceLines;
+    TSourceWord word = ReadSourceWord(line, encoding, options.Folding);
+    if (int* reason = ReasonToLeaveOut(word, options, dictionary.LeftOut)) {
+      ++*reason;
+      return;
+    }
+    words.push_back(std::move(word.Folded));
   });
   std::sort(words.begin(), words.end());
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-  return words;
+  const auto duplicates = std::unique(words.begin(), words.end());
+  dictionary.LeftOut.SameWhenFolded = static_cast<int>(words.end() - duplicates);
+  words.erase(duplicates, words.end());
 }
 
 void AddSection(std::string& text, const char* name) {
@@ -48,9 +70,9 @@ int LetterScoreFor(long long count, long long commonestCount) {
   return std::clamp(static_cast<int>(score), 1, 10);
 }
 
-TMadeDictionary MakeDictionary(std::string_view sourceText) {
+TMadeDictionary MakeDictionary(std::string_view sourceText, const TMakerOptions& options) {
   TMadeDictionary dictionary;
-  dictionary.Words = FoldedWords(sourceText);
+  FoldWords(sourceText, options, dictionary);
   TWordsListAnalysis analysis;
   for (const auto& word : dictionary.Words)
     analysis.AddWord(word);
@@ -87,4 +109,26 @@ std::string DictionaryFileText(const TMadeDictionary& dictionary, const std::str
   }
   text += "\r\n";
   return text;
+}
+
+std::string MakerReport(const std::string& name, const TMadeDictionary& dictionary) {
+  const TLeftOut& out = dictionary.LeftOut;
+  std::string text = name + ": " + std::to_string(dictionary.Words.size()) + " words from " +
+                     std::to_string(dictionary.SourceLines) + " lines";
+  const std::pair<int, const char*> counts[] = {
+      {out.Capitalised, "capitalised"},
+      {out.Capitals, "with a capital after the first letter"},
+      {out.Signs, "with signs"},
+      {out.OtherScripts, "with letters outside A to Z"},
+      {out.WrongLength, "too short or too long"},
+      {out.SameWhenFolded, "repeated once folded"},
+  };
+  const char* separator = "; left out ";
+  for (const auto& [count, reason] : counts) {
+    if (count == 0)
+      continue;
+    text += separator + std::to_string(count) + " " + reason;
+    separator = ", ";
+  }
+  return text + "\n";
 }

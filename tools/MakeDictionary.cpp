@@ -1,6 +1,9 @@
 // Makes "NAME.cvd" and "NAME.txt" in a folder from a word list, one word a line, in UTF-8 or
 // ISO-8859-1:
-//   MakeDictionary [--words-list NAME] [--note TEXT] SOURCE FOLDER NAME
+//   MakeDictionary [--words-list NAME] [--note TEXT] [--folding accents|german]
+//                  [--keep-capitalised] SOURCE FOLDER NAME
+// Words written with a capital are left out unless --keep-capitalised is given; then only
+// those with a capital after the first letter are. --folding german writes ä ö ü as AE OE UE.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,7 +21,12 @@ struct TArguments {
   std::string Name;
   std::string WordsListName;
   std::string Note;
+  TMakerOptions Options;
 };
+
+constexpr const char* Usage =
+    "Usage: MakeDictionary [--words-list NAME] [--note TEXT] [--folding accents|german]\n"
+    "                      [--keep-capitalised] SOURCE FOLDER NAME\n";
 
 bool ParseArguments(int argc, char** argv, TArguments& arguments) {
   std::vector<std::string> plain;
@@ -26,6 +34,16 @@ bool ParseArguments(int argc, char** argv, TArguments& arguments) {
     const std::string argument = argv[i];
     if ((argument == "--words-list" || argument == "--note") && i + 1 < argc) {
       (argument == "--note" ? arguments.Note : arguments.WordsListName) = argv[++i];
+    } else if (argument == "--folding" && i + 1 < argc) {
+      const std::string folding = argv[++i];
+      if (folding == "german")
+        arguments.Options.Folding = TFolding::German;
+      else if (folding == "accents")
+        arguments.Options.Folding = TFolding::Accents;
+      else
+        return false;
+    } else if (argument == "--keep-capitalised") {
+      arguments.Options.KeepCapitalised = true;
     } else {
       plain.push_back(argument);
     }
@@ -64,7 +82,7 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 int main(int argc, char** argv) {
   TArguments arguments;
   if (!ParseArguments(argc, argv, arguments)) {
-    std::cerr << "Usage: MakeDictionary [--words-list NAME] [--note TEXT] SOURCE FOLDER NAME\n";
+    std::cerr << Usage;
     return 2;
   }
   std::string source;
@@ -72,7 +90,7 @@ int main(int argc, char** argv) {
     std::cerr << "Cannot read " << arguments.Source << "\n";
     return 1;
   }
-  const TMadeDictionary dictionary = MakeDictionary(source);
+  const TMadeDictionary dictionary = MakeDictionary(source, arguments.Options);
   const std::string base = arguments.Folder + "/";
   if (!WriteWhole(base + arguments.Name + ".cvd",
                   DictionaryFileText(dictionary, arguments.WordsListName, arguments.Note)) ||
@@ -80,6 +98,6 @@ int main(int argc, char** argv) {
     std::cerr << "Cannot write the dictionary into " << arguments.Folder << "\n";
     return 1;
   }
-  std::cout << arguments.Name << ": " << dictionary.Words.size() << " words\n";
+  std::cout << MakerReport(arguments.Name, dictionary);
   return 0;
 }

@@ -27,16 +27,56 @@ constexpr std::array<const char*, 128> ExtendedLetters = {
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The capitals a character folds into; empty when it is no letter of these scripts.
-std::string_view FoldedLetter(char32_t code) {
+std::string_view FoldedLetter(char32_t code, TFolding folding) {
   if (code >= 'a' && code <= 'z')
     return Alphabet.substr(code - 'a', 1);
   if (code >= 'A' && code <= 'Z')
     return Alphabet.substr(code - 'A', 1);
+  if (folding == TFolding::German) {
+    switch (code) {
+      case 0xC4:  // Ä
+      case 0xE4:  // ä
+        return "AE";
+      case 0xD6:  // Ö
+      case 0xF6:  // ö
+        return "OE";
+      case 0xDC:  // Ü
+      case 0xFC:  // ü
+        return "UE";
+      default:
+        break;
+    }
+  }
   if (code >= 0xC0 && code <= 0xFF)
     return Latin1Letters[code - 0xC0];
   if (code >= 0x100 && code <= 0x17F)
     return ExtendedLetters[code - 0x100];
   return {};
+}
+
+bool IsCapital(char32_t code) {
+  if (code >= 'A' && code <= 'Z')
+    return true;
+  if (code >= 0xC0 && code <= 0xDE)
+    return code != 0xD7;  // the multiplication sign
+  if (code < 0x100 || code > 0x17E)
+    return false;
+  // Latin Extended-A pairs each capital with its small letter, the capital first, but the
+  // pairs start on an odd code from Ĺ to ň and from Ź to ž, and ĸ and ŉ have no capital.
+  if (code == 0x138 || code == 0x149)
+    return false;
+  if (code == 0x178)  // Ÿ
+    return true;
+  const bool oddPairs = (code >= 0x139 && code <= 0x148) || code >= 0x179;
+  return (code % 2 == 1) == oddPairs;
+}
+
+// Signs are the characters of ASCII and Latin-1 that are no letters, and the punctuation and
+// symbol blocks; every other character that does not fold is a letter of another script.
+TUnfoldable WhyUnfoldable(char32_t code) {
+  if (code < 0x180 || (code >= 0x2000 && code < 0x2C00))
+    return TUnfoldable::Sign;
+  return TUnfoldable::OtherScript;
 }
 
 }  // namespace
@@ -52,21 +92,35 @@ TSourceEncoding DetectEncoding(std::string_view text) {
   return TSourceEncoding::Utf8;
 }
 
-std::optional<std::string> FoldWord(std::string_view word, TSourceEncoding encoding) {
-  std::string folded;
+TSourceWord ReadSourceWord(std::string_view word, TSourceEncoding encoding, TFolding folding) {
+  TSourceWord read;
   for (std::size_t i = 0; i < word.size();) {
     char32_t code = static_cast<unsigned char>(word[i]);
     std::size_t length = 1;
     if (encoding == TSourceEncoding::Utf8) {
       length = DecodeUtf8(word, i, code);
-      if (length == 0)
-        return std::nullopt;
+      if (length == 0) {
+        read.Unfoldable = TUnfoldable::Sign;
+        length = 1;
+      }
     }
-    const std::string_view letter = FoldedLetter(code);
-    if (letter.empty())
-      return std::nullopt;
-    folded += letter;
+    if (IsCapital(code))
+      (i == 0 ? read.FirstCapital : read.LaterCapital) = true;
+    const std::string_view letter = FoldedLetter(code, folding);
+    if (letter.empty() && read.Unfoldable == TUnfoldable::No)
+      read.Unfoldable = WhyUnfoldable(code);
+    read.Folded += letter;
     i += length;
   }
-  return folded;
+  if (read.Unfoldable != TUnfoldable::No)
+    read.Folded.clear();
+  return read;
+}
+
+std::optional<std::string> FoldWord(std::string_view word, TSourceEncoding encoding,
+                                    TFolding folding) {
+  TSourceWord read = ReadSourceWord(word, encoding, folding);
+  if (read.Unfoldable != TUnfoldable::No)
+    return std::nullopt;
+  return std::move(read.Folded);
 }
