@@ -2,27 +2,50 @@
 # Each one comes with the licence of the list it was made from, under its own name.
 set(DICTIONARY_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/CorvellineDictionaries)
 file(MAKE_DIRECTORY ${DICTIONARY_BUILD_DIR})
+set(licence_script ${CMAKE_SOURCE_DIR}/cmake/DictionaryLicence.cmake)
 
-# corvelline_dictionary(NAME SOURCE LICENCE)
-function(corvelline_dictionary name source licence)
+# corvelline_dictionary(NAME PACKAGE SOURCE [LICENCE FILE] [OPTIONS MAKER-OPTIONS...])
+# LICENCE is the full licence text that the package's copyright file only names.
+function(corvelline_dictionary name package source)
+  cmake_parse_arguments(D "" "LICENCE" "OPTIONS" ${ARGN})
   set(cvd "${DICTIONARY_BUILD_DIR}/${name}.cvd")
   set(txt "${DICTIONARY_BUILD_DIR}/${name}.txt")
   set(copy "${DICTIONARY_BUILD_DIR}/${name} licence.txt")
+  set(copyright /usr/share/doc/${package}/copyright)
   add_custom_command(OUTPUT ${cvd} ${txt}
-    COMMAND MakeDictionary --note "Made from ${source}." ${source} ${DICTIONARY_BUILD_DIR} ${name}
+    COMMAND MakeDictionary --note "Made from ${source} of the Debian package ${package}."
+      ${D_OPTIONS} ${source} ${DICTIONARY_BUILD_DIR} ${name}
     DEPENDS MakeDictionary ${source}
     COMMENT "Making the dictionary ${name}" VERBATIM)
+  set(capitalised "words written with a capital")
+  if("--keep-capitalised" IN_LIST D_OPTIONS)
+    set(capitalised "words with a capital after the first letter")
+  endif()
+  string(JOIN "" note "The words list \"${name}.txt\" was made from ${source} of the Debian "
+    "package ${package}: its words were folded into the capitals A to Z, and ${capitalised} "
+    "or with other signs than letters were left out. The licence of the word list follows.")
   add_custom_command(OUTPUT ${copy}
-    COMMAND ${CMAKE_COMMAND} -E copy ${licence} ${copy}
-    DEPENDS ${licence} VERBATIM)
+    COMMAND ${CMAKE_COMMAND} -DOUT=${copy} -DNOTE=${note} -DCOPYRIGHT=${copyright}
+      -DLICENCE=${D_LICENCE} -P ${licence_script}
+    DEPENDS ${copyright} ${D_LICENCE} ${licence_script} VERBATIM)
   set_property(GLOBAL APPEND PROPERTY CORVELLINE_DICTIONARY_FILES ${cvd} ${txt} ${copy})
 endfunction()
 
-corvelline_dictionary("English" /usr/share/dict/american-english
-  /usr/share/doc/wamerican/copyright)
-corvelline_dictionary("English Large" /usr/share/dict/american-english-huge
-  /usr/share/doc/wamerican-huge/copyright)
-corvelline_dictionary("Spanish" /usr/share/dict/spanish /usr/share/doc/wspanish/copyright)
+set(GPL2 /usr/share/common-licenses/GPL-2)
+set(GPL3 /usr/share/common-licenses/GPL-3)
+corvelline_dictionary("English Small" wamerican-small /usr/share/dict/american-english-small)
+corvelline_dictionary("English" wamerican /usr/share/dict/american-english)
+corvelline_dictionary("English Large" wamerican-huge /usr/share/dict/american-english-huge)
+corvelline_dictionary("British English" wbritish /usr/share/dict/british-english)
+corvelline_dictionary("French" wfrench /usr/share/dict/french LICENCE ${GPL2})
+# German writes its nouns with a capital, and its umlauts as AE, OE and UE in a crossword.
+corvelline_dictionary("German" wngerman /usr/share/dict/ngerman LICENCE ${GPL2}
+  OPTIONS --folding german --keep-capitalised)
+corvelline_dictionary("Italian" witalian /usr/share/dict/italian LICENCE ${GPL3})
+corvelline_dictionary("Dutch" wdutch /usr/share/dict/dutch)
+# Offered under the GPL, the LGPL or the MPL; the game takes it under the GPL.
+corvelline_dictionary("Portuguese" wportuguese /usr/share/dict/portuguese LICENCE ${GPL2})
+corvelline_dictionary("Spanish" wspanish /usr/share/dict/spanish)
 
 get_property(DICTIONARY_FILES GLOBAL PROPERTY CORVELLINE_DICTIONARY_FILES)
 add_custom_target(dictionaries ALL
