@@ -9,7 +9,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 board of up to 30 by 30 cells; the letters placed in one turn must form
 exactly one word with the letters they join. The word is looked up in the
 dictionary's words list and scored by its letters and by how many were
-placed. English and Spanish dictionaries are included.")
+placed. Dictionaries are included for English (small, everyday, large and
+British), French, German, Italian, Dutch, Portuguese and Spanish.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY corvelline)
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
