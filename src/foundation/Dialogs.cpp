@@ -16,26 +16,56 @@ class TNoDialogs final : public IDialogs {
 TNoDialogs NoDialogs;
 IDialogs* Current = &NoDialogs;
 
+bool IsOffered(int flags, int answer) {
+  if ((flags & 0xF) == MB_YESNOCANCEL)
+    return answer == IDYES || answer == IDNO;
+  return answer == IDOK;
+}
+
 }  // namespace
 
-void SetDialogs(IDialogs* dialogs) { Current = dialogs != nullptr ? dialogs : &NoDialogs; }
+void SetDialogs(IDialogs* dialogs) {
+  Current = dialogs != nullptr ? dialogs : &NoDialogs;
+}
 
-IDialogs& Dialogs() { return *Current; }
+IDialogs& Dialogs() {
+  return *Current;
+}
 
 int ShowBox(const std::string& caption, const std::string& text, int flags) {
   const int answer = Dialogs().MessageBox(caption, text, flags | MB_TASKMODAL);
-  if (answer == 0) BeepWarning();
-  return answer == IDOK ? IDOK : IDCANCEL;
+  if (answer == 0)
+    BeepWarning();
+  return IsOffered(flags, answer) ? answer : IDCANCEL;
 }
 
-void ShowMessageBox(const std::string& text) { ShowBox("Message", text, MB_OK | MB_ICONINFORMATION); }
+void ShowMessageBox(const std::string& text) {
+  ShowBox("Message", text, MB_OK | MB_ICONINFORMATION);
+}
 
-void ShowWarningBox(const std::string& text) { ShowBox("Warning", text, MB_OK | MB_ICONEXCLAMATION); }
+void ShowWarningBox(const std::string& text) {
+  ShowBox("Warning", text, MB_OK | MB_ICONEXCLAMATION);
+}
 
 bool ShowQueryBox(const std::string& text) {
   return ShowBox("Query", text, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
-void BeepDefault() { Dialogs().MessageBeep(0); }
+TSaveAnswer ShowSaveQueryBox(const std::string& text) {
+  switch (ShowBox("Query", text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      return TSaveAnswer::Save;
+    case IDNO:
+      return TSaveAnswer::DontSave;
+    default:
+      return TSaveAnswer::Cancel;
+  }
+}
 
-void BeepWarning() { Dialogs().MessageBeep(MB_ICONEXCLAMATION); }
+void BeepDefault() {
+  Dialogs().MessageBeep(0);
+}
+
+void BeepWarning() {
+  Dialogs().MessageBeep(MB_ICONEXCLAMATION);
+}

@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 
@@ -25,9 +26,23 @@ QMessageBox::Icon IconOf(int flags) {
 }
 
 QMessageBox::StandardButtons ButtonsOf(int flags) {
-  if ((flags & 0xF) == MB_OKCANCEL)
-    return QMessageBox::Ok | QMessageBox::Cancel;
-  return QMessageBox::Ok;
+  switch (flags & 0xF) {
+    case MB_OKCANCEL:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+      return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+// The style would name them after the desktop's habits; the game's texts stand as they are.
+void NameSaveButtons(QMessageBox& box) {
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Save"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't save"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
 }
 
 // A wildcard name only filters the listing; a plain name is offered as the file to pick.
@@ -62,13 +77,24 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const st
   auto box = std::make_unique<QMessageBox>(IconOf(flags), ToQt(caption), ToQt(text),
                                            ButtonsOf(flags), QApplication::activeWindow());
   box->setTextFormat(Qt::PlainText);
+  if ((flags & 0xF) == MB_YESNOCANCEL)
+    NameSaveButtons(*box);
   if ((flags & MB_TASKMODAL) != 0)
     box->setWindowModality(Qt::ApplicationModal);
   return box;
 }
 
 int BoxAnswer(int clickedButton) {
-  return clickedButton == QMessageBox::Ok ? IDOK : IDCANCEL;
+  switch (clickedButton) {
+    case QMessageBox::Ok:
+      return IDOK;
+    case QMessageBox::Save:
+      return IDYES;
+    case QMessageBox::Discard:
+      return IDNO;
+    default:
+      return IDCANCEL;
+  }
 }
 
 int TQtDialogs::MessageBox(const std::string& caption, const std::string& text, int flags) {

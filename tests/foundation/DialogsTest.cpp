@@ -46,6 +46,33 @@ TEST(DialogsTest, AnythingButOkIsCancelAndABoxThatFailsBeeps) {
   }
 }
 
+TEST(DialogsTest, SaveQuestionHasThreeAnswersAndAnythingElseIsCancel) {
+  const struct {
+    int Answer;
+    TSaveAnswer Result;
+  } cases[] = {{IDYES, TSaveAnswer::Save},
+               {IDNO, TSaveAnswer::DontSave},
+               {IDCANCEL, TSaveAnswer::Cancel},
+               {IDOK, TSaveAnswer::Cancel},
+               {0, TSaveAnswer::Cancel}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    TScriptedDialogs dialogs;
+    dialogs.BoxAnswers = {c.Answer};
+    EXPECT_EQ(ShowSaveQueryBox("Save it?"), c.Result);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Caption, "Query");
+    EXPECT_EQ(dialogs.Boxes[0].Flags, MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
+  }
+  // An OK-and-Cancel box never answers yes or no.
+  TScriptedDialogs dialogs;
+  dialogs.BoxAnswers = {IDYES, IDNO};
+  EXPECT_EQ(ShowBox("Query", "Sure?", MB_OKCANCEL), IDCANCEL);
+  EXPECT_EQ(ShowBox("Query", "Sure?", MB_OKCANCEL), IDCANCEL);
+  // Unscripted, the question is answered with its first button.
+  EXPECT_EQ(ShowSaveQueryBox("Save it?"), TSaveAnswer::Save);
+}
+
 TEST(DialogsTest, BeepsAndTheSilentDefault) {
   {
     TScriptedDialogs dialogs;
@@ -55,6 +82,7 @@ TEST(DialogsTest, BeepsAndTheSilentDefault) {
   }
   // With no window to ask, a question is never taken as yes.
   EXPECT_FALSE(ShowQueryBox("Delete everything?"));
+  EXPECT_EQ(ShowSaveQueryBox("Save it?"), TSaveAnswer::Cancel);
   EXPECT_FALSE(Dialogs().ExecuteFileDialog({}));
   EXPECT_FALSE(Dialogs().BrowseForFolder("Folder", "/"));
 }

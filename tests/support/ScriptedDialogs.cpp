@@ -1,22 +1,30 @@
 #include "support/ScriptedDialogs.h"
 
-TScriptedDialogs::TScriptedDialogs() { SetDialogs(this); }
+TScriptedDialogs::TScriptedDialogs() {
+  SetDialogs(this);
+}
 
-TScriptedDialogs::~TScriptedDialogs() { SetDialogs(nullptr); }
+TScriptedDialogs::~TScriptedDialogs() {
+  SetDialogs(nullptr);
+}
 
 int TScriptedDialogs::MessageBox(const std::string& caption, const std::string& text, int flags) {
   Boxes.push_back({caption, text, flags});
-  if (BoxAnswers.empty()) return IDOK;
+  if (BoxAnswers.empty())
+    return (flags & 0xF) == MB_YESNOCANCEL ? IDYES : IDOK;
   const int answer = BoxAnswers.front();
   BoxAnswers.pop_front();
   return answer;
 }
 
-void TScriptedDialogs::MessageBeep(int type) { Beeps.push_back(type); }
+void TScriptedDialogs::MessageBeep(int type) {
+  Beeps.push_back(type);
+}
 
 std::optional<std::string> TScriptedDialogs::ExecuteFileDialog(const TFileDialogRequest& request) {
   FileRequests.push_back(request);
-  if (FileAnswers.empty()) return std::nullopt;
+  if (FileAnswers.empty())
+    return std::nullopt;
   auto answer = FileAnswers.front();
   FileAnswers.pop_front();
   return answer;
@@ -25,7 +33,8 @@ std::optional<std::string> TScriptedDialogs::ExecuteFileDialog(const TFileDialog
 std::optional<std::string> TScriptedDialogs::BrowseForFolder(const std::string& title,
                                                              const std::string&) {
   FolderRequests.push_back(title);
-  if (FolderAnswers.empty()) return std::nullopt;
+  if (FolderAnswers.empty())
+    return std::nullopt;
   auto answer = FolderAnswers.front();
   FolderAnswers.pop_front();
   return answer;
@@ -33,6 +42,7 @@ std::optional<std::string> TScriptedDialogs::BrowseForFolder(const std::string& 
 
 std::vector<std::string> TScriptedDialogs::Texts() const {
   std::vector<std::string> texts;
-  for (const auto& box : Boxes) texts.push_back(box.Text);
+  for (const auto& box : Boxes)
+    texts.push_back(box.Text);
   return texts;
 }

@@ -16,10 +16,11 @@ struct TAskedBox {
 
 class TScriptedDialogs final : public IDialogs {
  public:
-  TScriptedDialogs();  // installs itself
+  TScriptedDialogs();            // installs itself
   ~TScriptedDialogs() override;  // restores the silent default
 
-  // Answers for the next boxes, in order. With none queued a box answers OK.
+  // Answers for the next boxes, in order. With none queued a box answers its first button:
+  // OK, or Save (IDYES) to the question whether to save.
   std::deque<int> BoxAnswers;
   // Answers for the next file dialogs; nullopt means the player cancelled.
   std::deque<std::optional<std::string>> FileAnswers;

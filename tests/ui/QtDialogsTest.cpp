@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "QtPrinters.h"
@@ -34,6 +35,21 @@ TEST(QtDialogsTest, BoxesCarryTheirCaptionIconAndButtons) {
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
   }
   EXPECT_EQ(MakeMessageBox("Message", "", MB_OK)->text(), "");
+}
+
+TEST(QtDialogsTest, SaveQuestionNamesItsThreeButtonsAndEscapeCancels) {
+  const auto box = MakeMessageBox("Query", "Save it?", MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_EQ(box->icon(), QMessageBox::Question);
+  QStringList texts;
+  for (QAbstractButton* button : box->buttons())
+    texts << button->text();
+  texts.sort();
+  EXPECT_EQ(texts, (QStringList{"Cancel", "Don't save", "Save"}));
+  EXPECT_EQ(box->defaultButton(), static_cast<QPushButton*>(box->button(QMessageBox::Save)));
+  EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Save))), IDYES);
+  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Discard))), IDNO);
+  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Cancel))), IDCANCEL);
 }
 
 TEST(QtDialogsTest, OnlyOkAnswersOk) {
