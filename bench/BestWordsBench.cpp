@@ -106,7 +106,7 @@ std::vector<TTurn> PlayWithHints() {
   Math.Seed(16);
   game.StartGame(MaxBoardSize, MaxBoardSize);
   game.SetAllowUnknownWords(false);
-  game.FillStockLetters();
+  game.DealNewStock();
   std::vector<TTurn> turns;
   for (;;) {
     TTurn& turn = turns.emplace_back();

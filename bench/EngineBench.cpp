@@ -21,7 +21,8 @@ bool IsLooseColumn(int column) {
 // Every cell holds a fixed letter except above and below the seven loose letters, which
 // lie spread over row 15: the word runs through the whole row.
 void LayCrowdedBoard(TGame& game) {
-  game.StartGame(MaxBoardSize, MaxBoardSize);
+  TGameState state;
+  state.SetBoardSize(MaxBoardSize, MaxBoardSize);
   for (int column = 0; column < MaxBoardSize; ++column) {
     for (int row = 0; row < MaxBoardSize; ++row) {
       const char letter = static_cast<char>('A' + (column * 7 + row * 3) % 26);
@@ -29,9 +30,10 @@ void LayCrowdedBoard(TGame& game) {
           IsLooseColumn(column) && (row == LooseRow - 1 || row == LooseRow + 1);
       if (besideLoose)
         continue;
-      game.SetCell(column, row, {letter, row == LooseRow && IsLooseColumn(column)});
+      state.SetCell(column, row, {letter, row == LooseRow && IsLooseColumn(column)});
     }
   }
+  game.TakeState(state);
 }
 
 void BM_GetLooseWordCrowdedBoard(benchmark::State& state) {
@@ -48,10 +50,12 @@ BENCHMARK(BM_GetLooseWordCrowdedBoard);
 // letter before it refuses them, and the only one lies in the last cell.
 void BM_GetLooseWordIsolatedLine(benchmark::State& state) {
   TGame game;
-  game.StartGame(MaxBoardSize, MaxBoardSize);
+  TGameState isolated;
+  isolated.SetBoardSize(MaxBoardSize, MaxBoardSize);
   for (int column = 0; column < 7; ++column)
-    game.SetCell(column, 0, {'E', true});
-  game.SetCell(MaxBoardSize - 1, MaxBoardSize - 1, {'Z', false});
+    isolated.SetCell(column, 0, {'E', true});
+  isolated.SetCell(MaxBoardSize - 1, MaxBoardSize - 1, {'Z', false});
+  game.TakeState(isolated);
   if (!game.GetLooseWord().empty())
     state.SkipWithError("the line should be refused");
   for (auto _ : state)

@@ -143,11 +143,13 @@ class TFullGame final {
   TFullGame() : Files(Game, Form) {
     Folder();
     Files.NewGame();
+    TGameState full = Game.State();
     for (int column = 0; column < 30; ++column) {
       for (int row = 0; row < 30; ++row) {
-        Game.SetCell(column, row, {static_cast<char>('A' + (column + row) % 26), false});
+        full.SetCell(column, row, {static_cast<char>('A' + (column + row) % 26), false});
       }
     }
+    Game.TakeState(full);
     Path = Folder().Root + "/CorvellineGames/Full.cvg";
     Files.SaveGameTo(Path);
   }

@@ -5,108 +5,72 @@
 #include <utility>
 
 #include "engine/WordRules.h"
-#include "foundation/Error.h"
 #include "foundation/MyMath.h"
 #include "foundation/Text.h"
 
-namespace {
-
-bool IsSlot(int slot) {
-  return slot >= 0 && slot < StockSize;
-}
-
-}  // namespace
-
 TGame::TGame(IGameView* view) : View(view) {}
 
-std::span<const TBoardPosition> TGame::LooseLetters() const {
-  return std::span(State.LooseLetters).first(State.LooseLettersCount);
+bool TGame::BoardHasNoFixedLetters(int columns, int rows) const {
+  return Board().HasNoFixedLetters(columns, rows);
 }
 
-char TGame::StockLetter(int slot) const {
-  return IsSlot(slot) ? State.StockLetters[slot] : 0;
-}
-
-int TGame::StockLettersCount() const {
-  return static_cast<int>(std::count_if(State.StockLetters.begin(), State.StockLetters.end(),
-                                        [](char letter) { return letter != 0; }));
-}
-
-int TGame::InitialLetterChangesCount() const {
-  return ColumnsCount() * RowsCount() / 20;
-}
-
-// --- Setting values
+// --- Starting, loading and sizing
 
 void TGame::SetBoardSize(int columns, int rows) {
-  TBoard& board = State.Board;
-  board.ColumnsCount = std::clamp(columns, MinBoardSize, MaxBoardSize);
-  board.RowsCount = std::clamp(rows, MinBoardSize, MaxBoardSize);
-  for (int i = State.LooseLettersCount - 1; i >= 0; --i) {
-    const TBoardPosition p = State.LooseLetters[i];
-    if (!board.Contains(p))
-      State.LooseLetters[i] = State.LooseLetters[--State.LooseLettersCount];
-  }
-  // Nothing may linger off the board, where no one would ever see or clear it.
-  for (int column = 0; column < MaxBoardSize; ++column) {
-    for (int row = 0; row < MaxBoardSize; ++row) {
-      if (!board.Contains(column, row))
-        board.Cells[column][row] = {};
-    }
-  }
+  GameState.SetBoardSize(columns, rows);
   if (View)
     View->BoardSizeChanged();
   ShowPutWordButtons();
-}
-
-void TGame::SetStockLetter(int slot, char letter) {
-  if (IsSlot(slot))
-    PutStockLetter(slot, letter);
-}
-
-void TGame::SetCell(int column, int row, TBoardCell cell) {
-  if (!State.Board.Contains(column, row))
-    return;
-  cell.Loose = cell.Letter != 0 && cell.Loose;
-  const bool wasLoose = State.Board.Cells[column][row].IsLoose();
-  if (cell.Loose && !wasLoose && State.LooseLettersCount >= MaxLooseLetters) {
-    AddLooseLetter(column, row);  // raises before the cell is touched
-  }
-  if (wasLoose)
-    RemoveLooseLetter(column, row);
-  SetBoardCell(column, row, cell);
-  if (cell.Loose)
-    AddLooseLetter(column, row);
 }
 
 void TGame::StartGame(int columns, int rows) {
   ClearGame();
   SetBoardSize(columns, rows);
   ClearBoard();
-  State.LetterChangesCount = InitialLetterChangesCount();
+  GameState.LetterChanges = InitialLetterChangesCount();
   ShowLetterChanges();
-  State.Score = 0;
+  GameState.GameScore = 0;
   ShowScore(0);
   ShowLetterScore(0);
 }
 
-// --- Elementary operations
+void TGame::DealNewStock() {
+  ClearStockLetters();
+  FillStockLetters();
+  GameState.Modified = false;
+}
+
+void TGame::TakeState(TGameState state) {
+  GameState = std::move(state);
+  if (View) {
+    View->BoardSizeChanged();
+    for (int slot = 0; slot < StockSize; ++slot)
+      View->StockLetterChanged(slot);
+  }
+  ShowLetterChanges();
+  ShowPutWordButtons();
+}
+
+// --- Elementary steps
 
 void TGame::ClearGame() {
-  State.GameModified = false;
-  ShowLabel(TGameLabel::WordsCount, {});
-  ShowLabel(TGameLabel::ValidWord, {});
-  State.LetterChangesCount = 0;
+  GameState.Modified = false;
+  if (View) {
+    View->ShowWordsCount(std::nullopt);
+    View->ShowWordLookUp(std::nullopt);
+  }
+  GameState.LetterChanges = 0;
   ShowLetterChanges();
-  State.Score = 0;
-  ShowLabel(TGameLabel::Score, {});
+  GameState.GameScore = 0;
+  if (View)
+    View->ShowScore(std::nullopt);
   ShowLetterScore(0);
 }
 
 void TGame::ClearBoard() {
   for (int column = 0; column < MaxBoardSize; ++column) {
     for (int row = 0; row < MaxBoardSize; ++row) {
-      if (!State.Board.Cells[column][row].IsEmpty())
+      if (!GameState.GameBoard.Cells[column][row].IsEmpty())
         SetBoardCell(column, row, {});
     }
   }
@@ -114,45 +78,26 @@ void TGame::ClearBoard() {
 }
 
 void TGame::ForgetLooseLetters() {
-  State.LooseLettersCount = 0;
+  GameState.ForgetLooseLetters();
   ShowPutWordButtons();
 }
 
-bool TGame::BoardHasNoFixedLetters(int columns, int rows) const {
-  return State.Board.HasNoFixedLetters(columns, rows);
-}
-
 void TGame::AddLooseLetter(int column, int row) {
-  if (State.LooseLettersCount >= MaxLooseLetters)
-    RAISE_ERR("Too many loose letters.");
-  State.LooseLetters[State.LooseLettersCount++] = {column, row};
+  GameState.AddLooseLetter(column, row);
   ShowPutWordButtons();
 }
 
 void TGame::RemoveLooseLetter(int column, int row) {
-  const TBoardPosition removed{column, row};
-  for (int i = 0; i < State.LooseLettersCount;) {
-    if (State.LooseLetters[i] == removed) {
-      // The last entry takes this slot and is looked at next.
-      State.LooseLetters[i] = State.LooseLetters[--State.LooseLettersCount];
-      SetBoardCell(column, row, {});
-    } else {
-      ++i;
-    }
-  }
+  const int before = LooseLettersCount();
+  GameState.RemoveLooseLetter(column, row);
+  if (LooseLettersCount() != before)
+    PaintCell(column, row);
   ShowPutWordButtons();
-}
-
-void TGame::MoveLooseLetter(int fromColumn, int fromRow, int toColumn, int toRow) {
-  for (TBoardPosition& p : std::span(State.LooseLetters).first(State.LooseLettersCount)) {
-    if (p == TBoardPosition{fromColumn, fromRow})
-      p = {toColumn, toRow};
-  }
 }
 
 void TGame::FixLooseLetters() {
   for (const TBoardPosition p : LooseLetters()) {
-    TBoardCell cell = State.Board.Cell(p);
+    TBoardCell cell = Board().Cell(p);
     cell.Loose = false;
     SetBoardCell(p.Column, p.Row, cell);
   }
@@ -167,17 +112,16 @@ void TGame::ClearStockLetters() {
 }
 
 std::optional<char> TGame::DrawLetter() const {
-  const int index =
-      GetWeightedRandomIndex(LettersCount, State.Dictionary.LetterProbabilities.data());
+  const int index = GetWeightedRandomIndex(LettersCount, Words.LetterProbabilities.data());
   if (index < 0)
     return std::nullopt;
   return static_cast<char>('A' + index);
 }
 
 void TGame::FillStockLetters() {
-  State.GameModified = true;
+  GameState.Modified = true;
   for (int slot = 0; slot < StockSize; ++slot) {
-    if (State.StockLetters[slot] != 0)
+    if (StockLetter(slot) != 0)
       continue;
     if (const auto letter = DrawLetter())
       PutStockLetter(slot, *letter);
@@ -185,14 +129,14 @@ void TGame::FillStockLetters() {
 }
 
 void TGame::ShowLetterChanges() {
-  const int count = State.LetterChangesCount;
-  if (View)
-    View->EnableNewStockLetters(count > 0);
-  ShowLabel(TGameLabel::LetterChanges, "Available letter changes " + IntToStr(std::max(count, 0)));
+  if (View) {
+    View->EnableNewStockLetters(CanNewStockLetters());
+    View->ShowLetterChanges(LetterChangesCount());
+  }
 }
 
 TMoveOutcome TGame::NewStockLetters() {
-  if (State.LetterChangesCount <= 0)
+  if (!CanNewStockLetters())
     return TMoveOutcome::Refused;
   // The discarded letters are gone; the stock gets seven fresh ones.
   for (const TBoardPosition p : LooseLetters())
@@ -200,22 +144,22 @@ TMoveOutcome TGame::NewStockLetters() {
   ClearStockLetters();
   FillStockLetters();
   ForgetLooseLetters();
-  --State.LetterChangesCount;
+  --GameState.LetterChanges;
   ShowLetterChanges();
   ShowScore(0);
   return TMoveOutcome::Done;
 }
 
 bool TGame::CanChangeLetter(int slot) const {
-  return State.LetterChangesCount > 0 && StockLetter(slot) != 0;
+  return LetterChangesCount() > 0 && StockLetter(slot) != 0;
 }
 
 TMoveOutcome TGame::ChangeLetter(int slot, char letter) {
   if (!CanChangeLetter(slot) || LetterIndex(letter) < 0)
     return TMoveOutcome::Refused;
-  State.GameModified = true;
+  GameState.Modified = true;
   PutStockLetter(slot, letter);
-  --State.LetterChangesCount;
+  --GameState.LetterChanges;
   ShowLetterChanges();
   return TMoveOutcome::Done;
 }
@@ -223,23 +167,23 @@ TMoveOutcome TGame::ChangeLetter(int slot, char letter) {
 // --- Moving letters
 
 bool TGame::CanPlaceStockLetter(int slot, int column, int row) const {
-  return StockLetter(slot) != 0 && State.Board.Contains(column, row) &&
-         Cell(column, row).IsEmpty() && State.LooseLettersCount < MaxLooseLetters;
+  return StockLetter(slot) != 0 && Board().Contains(column, row) && Cell(column, row).IsEmpty() &&
+         LooseLettersCount() < MaxLooseLetters;
 }
 
 TMoveOutcome TGame::PlaceStockLetter(int slot, int column, int row) {
   if (!CanPlaceStockLetter(slot, column, row))
     return TMoveOutcome::Refused;
-  SetBoardCell(column, row, {State.StockLetters[slot], true});
+  SetBoardCell(column, row, {StockLetter(slot), true});
   AddLooseLetter(column, row);
   PutStockLetter(slot, 0);
   ShowScore(LooseWordScore());
-  State.GameModified = true;
+  GameState.Modified = true;
   return TMoveOutcome::Done;
 }
 
 bool TGame::CanMoveBoardLetter(int fromColumn, int fromRow, int toColumn, int toRow) const {
-  return Cell(fromColumn, fromRow).IsLoose() && State.Board.Contains(toColumn, toRow) &&
+  return Cell(fromColumn, fromRow).IsLoose() && Board().Contains(toColumn, toRow) &&
          Cell(toColumn, toRow).IsEmpty();
 }
 
@@ -248,13 +192,13 @@ TMoveOutcome TGame::MoveBoardLetter(int fromColumn, int fromRow, int toColumn, i
     return TMoveOutcome::Refused;
   SetBoardCell(toColumn, toRow, Cell(fromColumn, fromRow));
   SetBoardCell(fromColumn, fromRow, {});
-  MoveLooseLetter(fromColumn, fromRow, toColumn, toRow);
-  State.GameModified = true;
+  GameState.MoveLooseLetter(fromColumn, fromRow, toColumn, toRow);
+  GameState.Modified = true;
   return TMoveOutcome::Done;
 }
 
 bool TGame::CanReturnBoardLetter(int column, int row, int slot) const {
-  return Cell(column, row).IsLoose() && IsSlot(slot) && StockLetter(slot) == 0;
+  return Cell(column, row).IsLoose() && slot >= 0 && slot < StockSize && StockLetter(slot) == 0;
 }
 
 TMoveOutcome TGame::ReturnBoardLetter(int column, int row, int slot) {
@@ -267,14 +211,14 @@ TMoveOutcome TGame::ReturnBoardLetter(int column, int row, int slot) {
 }
 
 bool TGame::CanMoveStockLetter(int fromSlot, int toSlot) const {
-  return StockLetter(fromSlot) != 0 && IsSlot(toSlot) && fromSlot != toSlot;
+  return StockLetter(fromSlot) != 0 && toSlot >= 0 && toSlot < StockSize && fromSlot != toSlot;
 }
 
 TMoveOutcome TGame::MoveStockLetter(int fromSlot, int toSlot) {
   if (!CanMoveStockLetter(fromSlot, toSlot))
     return TMoveOutcome::Refused;
-  const char moved = State.StockLetters[fromSlot];
-  PutStockLetter(fromSlot, State.StockLetters[toSlot]);
+  const char moved = StockLetter(fromSlot);
+  PutStockLetter(fromSlot, StockLetter(toSlot));
   PutStockLetter(toSlot, moved);
   return TMoveOutcome::Done;
 }
@@ -282,7 +226,7 @@ TMoveOutcome TGame::MoveStockLetter(int fromSlot, int toSlot) {
 // --- The word and its score
 
 std::string TGame::GetLooseWord() const {
-  return FindLooseWord(State.Board, LooseLetters());
+  return FindLooseWord(Board(), LooseLetters());
 }
 
 TPutWordOutcome TGame::PutWord(bool flipped) {
@@ -291,15 +235,15 @@ TPutWordOutcome TGame::PutWord(bool flipped) {
     return TPutWordOutcome::NoWord;
   if (flipped)
     word = ReverseText(word);
-  TDictionary& dictionary = State.Dictionary;
-  const bool known = dictionary.WordsList.Contains(word);
-  ShowWordLookUp(word, known);
+  const bool known = Words.WordsList.Contains(word);
+  if (View)
+    View->ShowWordLookUp(TWordLookUp{word, known});
   if (!known) {
-    if (!State.AllowUnknownWords)
+    if (!AllowUnknownWords())
       return TPutWordOutcome::UnknownWordRefused;
-    if (State.AddToWordsList) {
-      dictionary.WordsList.Add(word);
-      dictionary.WordsListModified = true;
+    if (AddToWordsList()) {
+      Words.WordsList.Add(word);
+      Words.WordsListModified = true;
       ShowWordsCount();
     }
   }
@@ -312,43 +256,40 @@ TPutWordOutcome TGame::PutWord(bool flipped) {
 }
 
 int TGame::LooseWordScore() const {
-  return ScoreLooseLetters(State.Board, LooseLetters(), State.Dictionary);
+  return ScoreLooseLetters(Board(), LooseLetters(), Words);
 }
 
 void TGame::ShowScore(int possible) {
-  std::string text = "Score " + IntToStr(State.Score);
-  if (possible > 0)
-    text += "; possible score now " + IntToStr(possible);
-  ShowLabel(TGameLabel::Score, text);
+  if (View)
+    View->ShowScore(TScoreValue{Score(), possible});
 }
 
 void TGame::ShowLetterScore(char letter) {
+  if (!View)
+    return;
   if (letter == 0) {
-    ShowLabel(TGameLabel::LetterScore, {});
+    View->ShowLetterScore(std::nullopt);
     return;
   }
-  ShowLabel(TGameLabel::LetterScore,
-            "Letter score " + IntToStr(State.Dictionary.LetterScore(letter)));
+  View->ShowLetterScore(Words.LetterScore(letter));
 }
 
 void TGame::ShowWordsCount() {
-  const TDictionary& dictionary = State.Dictionary;
-  ShowLabel(TGameLabel::WordsCount, "There are " + IntToStr(dictionary.WordsList.Count()) +
-                                        " words in the word list" +
-                                        (dictionary.WordsListModified ? "; new words." : "."));
+  if (View)
+    View->ShowWordsCount(TWordsCount{Words.WordsList.Count(), Words.WordsListModified});
 }
 
 // --- Private helpers
 
 void TGame::SetBoardCell(int column, int row, TBoardCell cell) {
-  State.Board.Cells[column][row] = cell;
+  GameState.GameBoard.Cells[column][row] = cell;
   PaintCell(column, row);
 }
 
 void TGame::PutStockLetter(int slot, char letter) {
-  if (State.StockLetters[slot] == letter)
+  if (StockLetter(slot) == letter)
     return;
-  State.StockLetters[slot] = letter;
+  GameState.Stock[slot] = letter;
   if (View)
     View->StockLetterChanged(slot);
 }
@@ -358,24 +299,13 @@ void TGame::ShowPutWordButtons() {
     View->EnablePutWordButtons(PutWordEnabled());
 }
 
-void TGame::ShowWordLookUp(const std::string& word, bool known) {
-  const std::string lead =
-      known ? "Last word is in the words list: " : "Last word was NOT in the words list: ";
-  ShowLabel(TGameLabel::ValidWord, lead + "\"" + word + "\"");
-}
-
 void TGame::AddToScore(int gain) {
   // A stored game may start the score near the top of the range; it stops there.
-  const long long total = static_cast<long long>(State.Score) + gain;
-  State.Score = static_cast<int>(std::min<long long>(total, INT_MAX));
+  const long long total = static_cast<long long>(Score()) + gain;
+  GameState.GameScore = static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 
 void TGame::PaintCell(int column, int row) {
-  if (View && State.Board.Contains(column, row))
+  if (View && Board().Contains(column, row))
     View->PaintCell(column, row);
-}
-
-void TGame::ShowLabel(TGameLabel label, const std::string& text) {
-  if (View)
-    View->ShowLabel(label, text);
 }

@@ -69,7 +69,7 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
       [&] {
         Form.ShowDictionaryNames({}, {});
         if (View)
-          View->ShowLabel(TGameLabel::WordsCount, {});
+          View->ShowWordsCount(std::nullopt);
         DictionaryName.clear();
         WordsListName.clear();
         const std::string path = DictionaryPath(name);

@@ -54,32 +54,45 @@ int TGameFiles::ReadBoardDimension(TStoredTextList& store, TBoardSizeBox box,
                                    const std::string& key) {
   int value = Form.BoardSizeShown(box, INT_MIN, INT_MAX, 0);
   store.ReadInt(GameSection, key, MinBoardSize, MaxBoardSize, value);
-  Form.ShowBoardSize(box, value);
   return value;
 }
 
-void TGameFiles::ReadWordOption(TStoredTextList& store, TWordOptionBox box,
+bool TGameFiles::ReadWordOption(TStoredTextList& store, TWordOptionBox box,
                                 const std::string& key) {
   bool checked = Form.IsChecked(box);
   store.ReadBool(GameSection, key, checked);
-  Form.SetChecked(box, checked);
-  if (box == TWordOptionBox::AddToWordsList) {
-    Game.SetAddToWordsList(checked);
-  } else {
-    Game.SetAllowUnknownWords(checked);
-  }
+  return checked;
+}
+
+TGameFiles::TSettings TGameFiles::ReadSettingsValues(TStoredTextList& store) {
+  TSettings settings;
+  settings.ColumnsCount = ReadBoardDimension(store, TBoardSizeBox::Columns, "ColumnsCount");
+  settings.RowsCount = ReadBoardDimension(store, TBoardSizeBox::Rows, "RowsCount");
+  settings.DictionaryName = Dictionary.DictionaryName;
+  store.ReadText(GameSection, "LastDictionaryName", MaxDictionaryNameLength,
+                 settings.DictionaryName, false);
+  settings.AddToWordsList = ReadWordOption(store, TWordOptionBox::AddToWordsList, "AddToWordsList");
+  settings.AllowUnknownWords =
+      ReadWordOption(store, TWordOptionBox::AllowUnknownWords, "AllowUnknownWords");
+  return settings;
+}
+
+void TGameFiles::ShowSettings(const TSettings& settings) {
+  Form.ShowBoardSize(TBoardSizeBox::Columns, settings.ColumnsCount);
+  Form.ShowBoardSize(TBoardSizeBox::Rows, settings.RowsCount);
+  Dictionary.DictionaryName = settings.DictionaryName;
+  Form.SetDialogFileName(TFormFileDialog::LoadDictionary, Dictionary.CurrentDictionaryPath());
+  Dictionary.ShowDictionaryNames();
+  Form.SetChecked(TWordOptionBox::AddToWordsList, settings.AddToWordsList);
+  Form.SetChecked(TWordOptionBox::AllowUnknownWords, settings.AllowUnknownWords);
 }
 
 void TGameFiles::ReadSettings(TStoredTextList& store) {
-  const int columns = ReadBoardDimension(store, TBoardSizeBox::Columns, "ColumnsCount");
-  const int rows = ReadBoardDimension(store, TBoardSizeBox::Rows, "RowsCount");
-  Game.SetBoardSize(columns, rows);
-  store.ReadText(GameSection, "LastDictionaryName", MaxDictionaryNameLength,
-                 Dictionary.DictionaryName, false);
-  Form.SetDialogFileName(TFormFileDialog::LoadDictionary, Dictionary.CurrentDictionaryPath());
-  Dictionary.ShowDictionaryNames();
-  ReadWordOption(store, TWordOptionBox::AddToWordsList, "AddToWordsList");
-  ReadWordOption(store, TWordOptionBox::AllowUnknownWords, "AllowUnknownWords");
+  const TSettings settings = ReadSettingsValues(store);
+  ShowSettings(settings);
+  Game.SetBoardSize(settings.ColumnsCount, settings.RowsCount);
+  Game.SetAddToWordsList(settings.AddToWordsList);
+  Game.SetAllowUnknownWords(settings.AllowUnknownWords);
 }
 
 void TGameFiles::WriteSettingsWith(TStoredTextList& store, int columns, int rows) {
@@ -98,38 +111,42 @@ void TGameFiles::WriteSettings(TStoredTextList& store) {
 // --- Game file
 
 void TGameFiles::ReadGame(TStoredTextList& store) {
-  ReadSettings(store);
-  int letterChanges = Game.InitialLetterChangesCount();
+  ReadGameResult.reset();
+  // Whatever the file leaves out is as a new game would have it.
+  TStoredGame stored{ReadSettingsValues(store), {}};
+  TGameState& state = stored.State;
+  state.SetBoardSize(stored.Settings.ColumnsCount, stored.Settings.RowsCount);
+  state.SetAddToWordsList(stored.Settings.AddToWordsList);
+  state.SetAllowUnknownWords(stored.Settings.AllowUnknownWords);
+  int letterChanges = state.InitialLetterChangesCount();
   store.ReadInt(GameSection, "LetterChangesCount", 0, INT_MAX, letterChanges);
-  Game.SetLetterChangesCount(letterChanges);
-  Game.ShowLetterChanges();
-  int score = Game.Score();
+  state.SetLetterChangesCount(letterChanges);
+  int score = 0;
   store.ReadInt(GameSection, "Score", 0, INT_MAX, score);
-  Game.SetScore(score);
-  ReadStockLetters(store);
-  Game.ClearBoard();
-  ReadMap(store);
+  state.SetScore(score);
+  ReadStockLetters(store, state);
+  ReadMap(store, state);
+  ReadGameResult = std::move(stored);
 }
 
-void TGameFiles::ReadStockLetters(TStoredTextList& store) {
+void TGameFiles::ReadStockLetters(TStoredTextList& store, TGameState& state) {
   for (int slot = 0; slot < StockSize; ++slot) {
-    // A slot missing from the file is empty, whatever was drawn before.
     char letter = 0;
     store.ReadChar(StockSection, IntToStr(slot + 1), letter);
-    Game.SetStockLetter(slot, letter);
+    state.SetStockLetter(slot, letter);
   }
 }
 
-void TGameFiles::ReadMap(TStoredTextList& store) {
-  const int columnsCount = Game.ColumnsCount();
-  for (int row = 0; row < Game.RowsCount(); ++row) {
+void TGameFiles::ReadMap(TStoredTextList& store, TGameState& state) {
+  const int columnsCount = state.ColumnsCount();
+  for (int row = 0; row < state.RowsCount(); ++row) {
     for (int column = 0; column < columnsCount; ++column) {
       const std::string number = CellNumber(column, row, columnsCount);
       TBoardCell cell;
       store.ReadChar(MapSection, "L" + number, cell.Letter);
       store.ReadBool(MapSection, "S" + number, cell.Loose);
       // A loose flag without a letter reads as an empty cell; an eighth loose letter raises.
-      Game.SetCell(column, row, cell);
+      state.SetCell(column, row, cell);
     }
   }
 }
@@ -183,13 +200,15 @@ void TGameFiles::ShowGameTitle(const std::string& title) {
 void TGameFiles::NewGame() {
   if (Game.GameModified() && AskSaveModifiedGame)
     AskSaveModifiedGame();
+  StartNewGame();
+}
+
+void TGameFiles::StartNewGame() {
   const int columns = BoardSizeShown(TBoardSizeBox::Columns);
   Game.StartGame(columns, BoardSizeShown(TBoardSizeBox::Rows));
   ShowGameTitle({});
   Dictionary.LoadDictionary(Dictionary.DictionaryName);
-  Game.ClearStockLetters();
-  Game.FillStockLetters();
-  Game.SetGameModified(false);
+  Game.DealNewStock();
   Form.EnableLoadDictionary(true);
   Form.ShowBoard();
 }
@@ -199,10 +218,24 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
     return;
   if (!PathExists(path))
     RAISE_ERR("There is no such file", path, "", 0);
-  NewGame();
-  Form.EnableLoadDictionary(false);
-  if (!GameStore.LoadFrom(path))
+  // The question comes first, while the game it is about is still the one on the board.
+  if (Game.GameModified() && AskSaveModifiedGame)
+    AskSaveModifiedGame();
+  ReadGameResult.reset();
+  const bool read = GameStore.LoadFrom(path);
+  std::optional<TStoredGame> stored = std::move(ReadGameResult);
+  ReadGameResult.reset();
+  // The store has reported what went wrong; the game on the board was never touched.
+  if (!read || !stored)
     return;
+  TakeStoredGame(path, std::move(*stored));
+}
+
+void TGameFiles::TakeStoredGame(const std::string& path, TStoredGame stored) {
+  StartNewGame();
+  Form.EnableLoadDictionary(false);
+  ShowSettings(stored.Settings);
+  Game.TakeState(std::move(stored.State));
   Dictionary.LoadDictionary(Dictionary.DictionaryName);
   Form.ShowBoard();
   Game.ShowScore(Game.LooseWordScore());

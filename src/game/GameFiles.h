@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Game.h"
@@ -38,6 +39,8 @@ class TGameFiles final {
   // Not guarded: failures reach the calling command.
   void NewGame();
   // Ignores a path without the game extension; raises "There is no such file" for a missing one.
+  // The file is read whole before the game takes it: a file that fails part-way leaves the game
+  // on the board, and everything shown of it, as it was.
   void LoadGameFrom(const std::string& path);
   // True once the file is written; false when the player declined to overwrite or it failed.
   bool SaveGameTo(const std::string& path);
@@ -45,13 +48,35 @@ class TGameFiles final {
   void ShowGameTitle(const std::string& title);
 
  private:
+  // The shared settings block as a file gives it, before anything shows it.
+  struct TSettings {
+    int ColumnsCount = 0;
+    int RowsCount = 0;
+    std::string DictionaryName;
+    bool AddToWordsList = true;
+    bool AllowUnknownWords = true;
+  };
+  // A game file read to its end, waiting to be taken.
+  struct TStoredGame {
+    TSettings Settings;
+    TGameState State;
+  };
+
   int BoardSizeShown(TBoardSizeBox box);
   int ReadBoardDimension(TStoredTextList& store, TBoardSizeBox box, const std::string& key);
-  void ReadWordOption(TStoredTextList& store, TWordOptionBox box, const std::string& key);
+  bool ReadWordOption(TStoredTextList& store, TWordOptionBox box, const std::string& key);
+  TSettings ReadSettingsValues(TStoredTextList& store);
+  void ShowSettings(const TSettings& settings);
   void WriteSettingsWith(TStoredTextList& store, int columns, int rows);
-  void ReadStockLetters(TStoredTextList& store);
-  void ReadMap(TStoredTextList& store);
+  void ReadStockLetters(TStoredTextList& store, TGameState& state);
+  void ReadMap(TStoredTextList& store, TGameState& state);
   void WriteMap(TStoredTextList& store);
+  // NewGame once its question is asked.
+  void StartNewGame();
+  void TakeStoredGame(const std::string& path, TStoredGame stored);
+
+  // What the last ReadGame read to the end; the load takes it from here.
+  std::optional<TStoredGame> ReadGameResult;
 
   TGame& Game;
   IFormValues& Form;

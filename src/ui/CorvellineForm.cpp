@@ -15,6 +15,7 @@
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/Fonts.h"
+#include "ui/GameTexts.h"
 
 namespace {
 
@@ -93,10 +94,9 @@ void TCorvellineForm::StartState() {
   DragRow = -1;
   BoardPaintBox->SetBoard(&Game.Board());
   Game.SetView(this);
-  Game.ClearGame();
-  Game.ClearBoard();
+  // No game yet: an empty board of the default size, and every label but one empty.
+  Game.TakeState(TGameState{});
   ChangeLetterTarget.reset();
-  Game.SetBoardSize(DefaultBoardSize, DefaultBoardSize);
   SelectItem(ColumnsCountComboBox, DefaultBoardSize);
   SelectItem(RowsCountComboBox, DefaultBoardSize);
 }
@@ -108,27 +108,27 @@ void TCorvellineForm::StockLetterChanged(int slot) {
   StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
 }
 
-void TCorvellineForm::ShowLabel(TGameLabel label, const std::string& text) {
-  QLabel* target = nullptr;
-  switch (label) {
-    case TGameLabel::Score:
-      target = ScoreLabel;
-      break;
-    case TGameLabel::LetterScore:
-      target = LetterScoreLabel;
-      break;
-    case TGameLabel::LetterChanges:
-      target = LetterChangesLabel;
-      break;
-    case TGameLabel::ValidWord:
-      target = ValidWordLabel;
-      break;
-    case TGameLabel::WordsCount:
-      target = WordsInDictionaryLabel;
-      break;
-  }
-  if (target == nullptr)
-    return;
+void TCorvellineForm::ShowScore(std::optional<TScoreValue> score) {
+  ShowLabelText(ScoreLabel, ScoreText(score));
+}
+
+void TCorvellineForm::ShowLetterScore(std::optional<int> score) {
+  ShowLabelText(LetterScoreLabel, LetterScoreText(score));
+}
+
+void TCorvellineForm::ShowLetterChanges(int count) {
+  ShowLabelText(LetterChangesLabel, LetterChangesText(count));
+}
+
+void TCorvellineForm::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
+  ShowLabelText(ValidWordLabel, WordLookUpText(lookUp));
+}
+
+void TCorvellineForm::ShowWordsCount(std::optional<TWordsCount> count) {
+  ShowLabelText(WordsInDictionaryLabel, WordsCountText(count));
+}
+
+void TCorvellineForm::ShowLabelText(QLabel* target, const std::string& text) {
   target->setText(QString::fromLocal8Bit(text));
   // Value labels are sized to their text, as a label left to size itself would be.
   target->adjustSize();

@@ -53,9 +53,13 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void PaintCell(int column, int row) override;
   void StockLetterChanged(int slot) override;
   void BoardSizeChanged() override;
-  void ShowLabel(TGameLabel label, const std::string& text) override;
   void EnablePutWordButtons(bool enabled) override;
   void EnableNewStockLetters(bool enabled) override;
+  void ShowScore(std::optional<TScoreValue> score) override;
+  void ShowLetterScore(std::optional<int> score) override;
+  void ShowLetterChanges(int count) override;
+  void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override;
+  void ShowWordsCount(std::optional<TWordsCount> count) override;
 
   // What the game files read from the window and show in it.
   int BoardSizeShown(TBoardSizeBox box, int minimum, int maximum, int defaultValue) override;
@@ -184,6 +188,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   int ClientHeightFor(int windowHeight) const;
   void CreateGameFolders();
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
+  void ShowLabelText(QLabel* target, const std::string& text);
 
   TLetterDrag* Drag = nullptr;
 };

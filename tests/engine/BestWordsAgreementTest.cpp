@@ -69,13 +69,15 @@ class BestWordsAgreementTest : public testing::Test {
 // refused: the game must take it with exactly the word and the score offered.
 void ExpectGameAccepts(const TBoard& board, const TSetting& setting, const TPlacement& placement) {
   TGame game;
-  game.StartGame(board.ColumnsCount, board.RowsCount);
+  TGameState state;
+  state.SetBoardSize(board.ColumnsCount, board.RowsCount);
   for (int column = 0; column < board.ColumnsCount; ++column) {
     for (int row = 0; row < board.RowsCount; ++row)
-      game.SetCell(column, row, board.Cells[column][row]);
+      state.SetCell(column, row, board.Cells[column][row]);
   }
   for (int slot = 0; slot < StockSize; ++slot)
-    game.SetStockLetter(slot, setting.Stock[static_cast<std::size_t>(slot)]);
+    state.SetStockLetter(slot, setting.Stock[static_cast<std::size_t>(slot)]);
+  game.TakeState(state);
   game.Dictionary().LetterScores = setting.Scores.LetterScores;
   game.Dictionary().LengthScores = setting.Scores.LengthScores;
   game.Dictionary().WordsList.Assign(setting.Words);

@@ -36,20 +36,28 @@ std::vector<TBoardPosition> LooseCells(const TBoard& board) {
   return loose;
 }
 
-void LayOut(TGame& game, const TPicture& picture) {
+void LayOut(TGameState& state, const TPicture& picture) {
   for (int row = 0; row < static_cast<int>(picture.size()); ++row) {
     for (int column = 0; column < static_cast<int>(picture[row].size()); ++column) {
       if (picture[row][column] != '.')
-        game.SetCell(column, row, CellOf(picture[row][column]));
+        state.SetCell(column, row, CellOf(picture[row][column]));
     }
   }
 }
 
-void SetStock(TGame& game, const std::string& letters) {
+void LayOut(TGame& game, const TPicture& picture) {
+  ChangeState(game, [&](TGameState& state) { LayOut(state, picture); });
+}
+
+void SetStock(TGameState& state, const std::string& letters) {
   for (int slot = 0; slot < StockSize; ++slot) {
     const char c = slot < static_cast<int>(letters.size()) ? letters[slot] : '.';
-    game.SetStockLetter(slot, c == '.' ? 0 : c);
+    state.SetStockLetter(slot, c == '.' ? 0 : c);
   }
+}
+
+void SetStock(TGame& game, const std::string& letters) {
+  ChangeState(game, [&](TGameState& state) { SetStock(state, letters); });
 }
 
 std::string StockText(const TGame& game) {

@@ -32,7 +32,12 @@ class GameFixture : public testing::Test {
       Game.Dictionary().LengthScores[count - 1] = score;
     }
   }
-  std::string LabelText(TGameLabel label) const { return View.Label(label).value_or("<none>"); }
+  void SetScore(int score) {
+    ChangeState(Game, [&](TGameState& state) { state.SetScore(score); });
+  }
+  void SetLetterChanges(int count) {
+    ChangeState(Game, [&](TGameState& state) { state.SetLetterChangesCount(count); });
+  }
   bool PutWordButtonsOn() const { return View.PutWordButtonsEnabled.value_or(false); }
   bool NewStockLettersOn() const { return View.NewStockLettersEnabled.value_or(false); }
 

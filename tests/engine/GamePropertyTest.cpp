@@ -4,27 +4,12 @@
 #include <random>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "GameFixture.h"
 #include "foundation/MyMath.h"
 
 namespace {
-
-// Everything a refused move must leave as it was.
-struct TSnapshot {
-  TBoard Board;
-  std::string Stock;
-  std::set<std::tuple<int, int>> Loose;
-  int Score = 0;
-  int LetterChangesCount = 0;
-  int WordsCount = 0;
-
-  bool operator==(const TSnapshot& other) const {
-    return Board.Cells == other.Board.Cells && Stock == other.Stock && Loose == other.Loose &&
-           Score == other.Score && LetterChangesCount == other.LetterChangesCount &&
-           WordsCount == other.WordsCount;
-  }
-};
 
 class GamePropertyTest : public GameFixture {
  protected:
@@ -36,20 +21,9 @@ class GamePropertyTest : public GameFixture {
 
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Random); }
 
-  TSnapshot Snapshot() const {
-    TSnapshot snapshot{
-        Game.Board(), StockText(Game),           {},
-        Game.Score(), Game.LetterChangesCount(), Game.Dictionary().WordsList.Count()};
-    for (const TBoardPosition p : Game.LooseLetters())
-      snapshot.Loose.insert({p.Column, p.Row});
-    return snapshot;
-  }
-
   void StartNewGame() {
     Game.StartGame(MinBoardSize + Pick(21), MinBoardSize + Pick(21));
-    Game.ClearStockLetters();
-    Game.FillStockLetters();
-    Game.SetGameModified(false);
+    Game.DealNewStock();
   }
 
   int PickSlot(bool withLetter) {
@@ -126,7 +100,11 @@ class GamePropertyTest : public GameFixture {
 
   // One random action; refused ones must change nothing.
   void Act() {
-    const TSnapshot before = Snapshot();
+    // The player may switch adding words on or off before any move; that is no move itself.
+    Game.SetAddToWordsList(Pick(2) == 0);
+    // A copy of the whole game; the words list is the dictionary's, so it is counted apart.
+    const TGameState before = Game.State();
+    const int wordsBefore = Game.Dictionary().WordsList.Count();
     bool refused = false;
     int action = PickAction();
     // A turn that has gone astray is mostly taken back, letter by letter; a word that has
@@ -166,7 +144,6 @@ class GamePropertyTest : public GameFixture {
       case 7:
       case 8:
       case 9: {
-        Game.SetAddToWordsList(Pick(2) == 0);
         const TPutWordOutcome outcome = Game.PutWord(Pick(2) == 0);
         refused = outcome == TPutWordOutcome::NoWord;
 
@@ -184,7 +161,8 @@ class GamePropertyTest : public GameFixture {
         break;
     }
     if (refused) {
-      ASSERT_TRUE(Snapshot() == before) << "a refused move changed the game";
+      ASSERT_EQ(Game.State(), before) << "a refused move changed the game";
+      ASSERT_EQ(Game.Dictionary().WordsList.Count(), wordsBefore) << "a refused word was added";
     }
   }
 

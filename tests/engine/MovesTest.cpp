@@ -21,14 +21,14 @@ TEST_F(MovesTest, StockLetterOnAnEmptyCellLiesThereLoose) {
   EXPECT_EQ(Game.Cell(5, 5), (TBoardCell{'C', true}));
   EXPECT_EQ(StockText(Game), ".AT.X..");
   EXPECT_EQ(Game.LooseLettersCount(), 1);
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 0; possible score now 7");
+  EXPECT_EQ(View.Score, (TScoreValue{0, 7}));
   EXPECT_TRUE(Game.GameModified());
   EXPECT_EQ(View.Painted, (std::vector<TBoardPosition>{{5, 5}}));
   EXPECT_EQ(View.ChangedSlots, (std::vector<int>{0}));
   EXPECT_FALSE(PutWordButtonsOn());
   EXPECT_EQ(Game.PlaceStockLetter(1, 6, 5), TMoveOutcome::Done);
   EXPECT_TRUE(PutWordButtonsOn());
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 0; possible score now 10");
+  EXPECT_EQ(View.Score, (TScoreValue{0, 10}));
 }
 
 TEST_F(MovesTest, StockLetterDropsThatAreRefused) {
@@ -84,25 +84,25 @@ TEST_F(MovesTest, LooseLetterGoesBackOnlyToAnEmptySlot) {
   EXPECT_EQ(StockText(Game), "..TCX..");
   EXPECT_TRUE(Game.Cell(5, 5).IsEmpty());
   EXPECT_EQ(View.Painted, (std::vector<TBoardPosition>{{5, 5}}));
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 0; possible score now 5");
+  EXPECT_EQ(View.Score, (TScoreValue{0, 5}));
   EXPECT_FALSE(PutWordButtonsOn()) << "one loose letter left";
   EXPECT_FALSE(Game.GameModified());
 
   EXPECT_EQ(Game.ReturnBoardLetter(6, 5, 0), TMoveOutcome::Done);
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 0") << "no loose letters, no possible score";
+  EXPECT_EQ(View.Score, (TScoreValue{0, 0})) << "no loose letters, no possible score";
 }
 
 TEST_F(MovesTest, LooseLetterMovesToAnotherEmptyCell) {
   Game.PlaceStockLetter(0, 5, 5);
   Game.PlaceStockLetter(1, 6, 5);
   Game.SetGameModified(false);
-  const std::string scoreText = LabelText(TGameLabel::Score);
+  const auto score = View.Score;
   View.ForgetCalls();
   EXPECT_EQ(Game.MoveBoardLetter(5, 5, 9, 9), TMoveOutcome::Done);
   EXPECT_TRUE(Game.Cell(5, 5).IsEmpty());
   EXPECT_EQ(Game.Cell(9, 9), (TBoardCell{'C', true}));
   EXPECT_EQ(Game.LooseLettersCount(), 2);
-  EXPECT_EQ(LabelText(TGameLabel::Score), scoreText);
+  EXPECT_EQ(View.Score, score);
   EXPECT_EQ(Game.LooseWordScore(), 10);
   EXPECT_TRUE(Game.GameModified());
   EXPECT_EQ(View.ShownBoard.Cells, Game.Board().Cells);

@@ -19,21 +19,21 @@ class PutWordTest : public GameFixture {
 
 TEST_F(PutWordTest, CatScoresItsLettersAndTheLengthBonus) {
   SetStock(Game, "CATQ");
-  Game.SetScore(20);
+  SetScore(20);
   Game.PlaceStockLetter(0, 4, 4);
   Game.PlaceStockLetter(1, 5, 4);
   Game.PlaceStockLetter(2, 6, 4);
   EXPECT_EQ(Game.LooseWordScore(), 15);
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 20; possible score now 15");
+  EXPECT_EQ(View.Score, (TScoreValue{20, 15}));
   Game.ShowLetterScore('C');
-  EXPECT_EQ(LabelText(TGameLabel::LetterScore), "Letter score 3");
+  EXPECT_EQ(View.LetterScore, 3);
   KnowWords({"cat"});
 
   EXPECT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
   EXPECT_EQ(Game.Score(), 35);
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 35");
-  EXPECT_EQ(LabelText(TGameLabel::LetterScore), "");
-  EXPECT_EQ(LabelText(TGameLabel::ValidWord), "Last word is in the words list: \"CAT\"");
+  EXPECT_EQ(View.Score, (TScoreValue{35, 0}));
+  EXPECT_EQ(View.LetterScore, std::nullopt);
+  EXPECT_EQ(View.LookUp, (TWordLookUp{"CAT", true}));
   EXPECT_EQ(Game.Dictionary().WordsList.Count(), 1);
   EXPECT_EQ(Game.Cell(4, 4), (TBoardCell{'C', false}));
   EXPECT_EQ(Game.Cell(6, 4), (TBoardCell{'T', false}));
@@ -54,29 +54,29 @@ TEST_F(PutWordTest, FixedLettersOfTheWordAddNothing) {
 
 TEST_F(PutWordTest, WithoutLooseLettersOnlyTheTotalShows) {
   Game.ShowScore(Game.LooseWordScore());
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 0");
-  Game.SetScore(7);
+  EXPECT_EQ(View.Score, (TScoreValue{0, 0}));
+  SetScore(7);
   Game.ShowScore(Game.LooseWordScore());
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 7");
+  EXPECT_EQ(View.Score, (TScoreValue{7, 0}));
 }
 
 TEST_F(PutWordTest, LetterScoreOfNothingOrOfADamagedLetter) {
   Game.ShowLetterScore('R');
-  EXPECT_EQ(LabelText(TGameLabel::LetterScore), "Letter score 2");
+  EXPECT_EQ(View.LetterScore, 2);
   Game.ShowLetterScore(0);
-  EXPECT_EQ(LabelText(TGameLabel::LetterScore), "");
+  EXPECT_EQ(View.LetterScore, std::nullopt);
   Game.ShowLetterScore('1');
-  EXPECT_EQ(LabelText(TGameLabel::LetterScore), "Letter score 0");
+  EXPECT_EQ(View.LetterScore, 0);
 }
 
 TEST_F(PutWordTest, FlippedRatIsTarAndScoresTheSame) {
   LayOut(Game, {"rat"});
   const int plainScore = Game.LooseWordScore();
   EXPECT_EQ(Game.PutWord(true), TPutWordOutcome::Accepted);
-  EXPECT_EQ(LabelText(TGameLabel::ValidWord), "Last word was NOT in the words list: \"TAR\"");
+  EXPECT_EQ(View.LookUp, (TWordLookUp{"TAR", false}));
   EXPECT_EQ(Game.Dictionary().WordsList.Items(), std::vector<std::string>{"TAR"});
   EXPECT_TRUE(Game.Dictionary().WordsListModified);
-  EXPECT_EQ(LabelText(TGameLabel::WordsCount), "There are 1 words in the word list; new words.");
+  EXPECT_EQ(View.WordsCount, (TWordsCount{1, true}));
   EXPECT_EQ(Game.Score(), plainScore);
   EXPECT_EQ(plainScore, 2 + 1 + 1 + 10);
 }
@@ -85,7 +85,7 @@ TEST_F(PutWordTest, FlippedWordIsLookedUpReversed) {
   KnowWords({"rat", "Tar"});
   LayOut(Game, {"r", "a", "t"});
   EXPECT_EQ(Game.PutWord(true), TPutWordOutcome::Accepted);
-  EXPECT_EQ(LabelText(TGameLabel::ValidWord), "Last word is in the words list: \"TAR\"");
+  EXPECT_EQ(View.LookUp, (TWordLookUp{"TAR", true}));
   EXPECT_EQ(Game.Dictionary().WordsList.Count(), 2);
   EXPECT_FALSE(Game.Dictionary().WordsListModified);
 }
@@ -95,7 +95,7 @@ TEST_F(PutWordTest, UnknownWordRefusedLeavesTheTurnOpen) {
   SetStock(Game, "...Q");
   LayOut(Game, {"cat"});
   EXPECT_EQ(Game.PutWord(false), TPutWordOutcome::UnknownWordRefused);
-  EXPECT_EQ(LabelText(TGameLabel::ValidWord), "Last word was NOT in the words list: \"CAT\"");
+  EXPECT_EQ(View.LookUp, (TWordLookUp{"CAT", false}));
   EXPECT_EQ(Game.Score(), 0);
   EXPECT_EQ(Game.LooseLettersCount(), 3);
   EXPECT_EQ(Game.Cell(0, 0), (TBoardCell{'C', true}));
@@ -108,12 +108,12 @@ TEST_F(PutWordTest, UnknownWordAllowedButNotAdded) {
   Game.SetAddToWordsList(false);
   LayOut(Game, {"cat"});
   EXPECT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
-  EXPECT_EQ(LabelText(TGameLabel::ValidWord), "Last word was NOT in the words list: \"CAT\"");
+  EXPECT_EQ(View.LookUp, (TWordLookUp{"CAT", false}));
   EXPECT_EQ(Game.Score(), 15);
   EXPECT_EQ(Game.Cell(0, 0), (TBoardCell{'C', false}));
   EXPECT_EQ(Game.Dictionary().WordsList.Count(), 0);
   EXPECT_FALSE(Game.Dictionary().WordsListModified);
-  EXPECT_EQ(LabelText(TGameLabel::WordsCount), "");
+  EXPECT_EQ(View.WordsCount, std::nullopt);
 }
 
 TEST_F(PutWordTest, PlacementThatFormsNoWordChangesNothing) {
@@ -121,17 +121,17 @@ TEST_F(PutWordTest, PlacementThatFormsNoWordChangesNothing) {
   LayOut(Game, {"ca"});
   Game.PutWord(false);
   LayOut(Game, {"..", "..", "r.t"});
-  const std::string lastLookUp = LabelText(TGameLabel::ValidWord);
+  const auto lastLookUp = View.LookUp;
   View.ForgetCalls();
   EXPECT_EQ(Game.PutWord(false), TPutWordOutcome::NoWord);
-  EXPECT_EQ(LabelText(TGameLabel::ValidWord), lastLookUp);
+  EXPECT_EQ(View.LookUp, lastLookUp);
   EXPECT_EQ(Game.LooseLettersCount(), 2);
   EXPECT_TRUE(View.Painted.empty());
   EXPECT_TRUE(View.ChangedSlots.empty());
 }
 
 TEST_F(PutWordTest, ScoreStopsAtTheTopOfItsRange) {
-  Game.SetScore(INT_MAX - 3);
+  SetScore(INT_MAX - 3);
   LayOut(Game, {"cat"});
   EXPECT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
   EXPECT_EQ(Game.Score(), INT_MAX);
@@ -140,7 +140,7 @@ TEST_F(PutWordTest, ScoreStopsAtTheTopOfItsRange) {
 TEST_F(PutWordTest, WordsCountCountsEveryEntry) {
   KnowWords({"one", "", "one"});
   Game.ShowWordsCount();
-  EXPECT_EQ(LabelText(TGameLabel::WordsCount), "There are 3 words in the word list.");
+  EXPECT_EQ(View.WordsCount, (TWordsCount{3, false}));
 }
 
 }  // namespace

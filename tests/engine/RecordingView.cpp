@@ -20,19 +20,20 @@ void TRecordingView::BoardSizeChanged() {
   ShownBoard = Game.Board();
 }
 
-void TRecordingView::ShowLabel(TGameLabel label, const std::string& text) {
-  Labels[label] = text;
-}
-
-std::optional<std::string> TRecordingView::Label(TGameLabel label) const {
-  const auto found = Labels.find(label);
-  if (found == Labels.end())
-    return std::nullopt;
-  return found->second;
-}
-
 void TRecordingView::ForgetCalls() {
   Painted.clear();
   ChangedSlots.clear();
   BoardSizeChanges = 0;
+}
+
+std::ostream& operator<<(std::ostream& out, const TScoreValue& score) {
+  return out << "score " << score.Score << " possible " << score.Possible;
+}
+
+std::ostream& operator<<(std::ostream& out, const TWordLookUp& lookUp) {
+  return out << '"' << lookUp.Word << '"' << (lookUp.Known ? " known" : " unknown");
+}
+
+std::ostream& operator<<(std::ostream& out, const TWordsCount& count) {
+  return out << count.Count << " words" << (count.Modified ? ", new ones" : "");
 }

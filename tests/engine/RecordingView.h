@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,10 +16,16 @@ class TRecordingView final : public IGameView {
 
   std::vector<TBoardPosition> Painted;
   std::vector<int> ChangedSlots;
-  std::map<TGameLabel, std::string> Labels;  // the last text of each label shown
   std::optional<bool> PutWordButtonsEnabled;
   std::optional<bool> NewStockLettersEnabled;
   int BoardSizeChanges = 0;
+
+  // The last value of each label; nothing while it is empty or was never shown.
+  std::optional<TScoreValue> Score;
+  std::optional<int> LetterScore;
+  std::optional<int> LetterChanges;
+  std::optional<TWordLookUp> LookUp;
+  std::optional<TWordsCount> WordsCount;
 
   // What a window that repaints only on these calls would now show.
   TBoard ShownBoard;
@@ -28,15 +34,21 @@ class TRecordingView final : public IGameView {
   void PaintCell(int column, int row) override;
   void StockLetterChanged(int slot) override;
   void BoardSizeChanged() override;
-  void ShowLabel(TGameLabel label, const std::string& text) override;
   void EnablePutWordButtons(bool enabled) override { PutWordButtonsEnabled = enabled; }
   void EnableNewStockLetters(bool enabled) override { NewStockLettersEnabled = enabled; }
+  void ShowScore(std::optional<TScoreValue> score) override { Score = score; }
+  void ShowLetterScore(std::optional<int> score) override { LetterScore = score; }
+  void ShowLetterChanges(int count) override { LetterChanges = count; }
+  void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override { LookUp = std::move(lookUp); }
+  void ShowWordsCount(std::optional<TWordsCount> count) override { WordsCount = count; }
 
-  // The label's last text; nothing when it was never shown.
-  std::optional<std::string> Label(TGameLabel label) const;
   // Forgets the logs (not the shown board, stock or labels).
   void ForgetCalls();
 
  private:
   const TGame& Game;
 };
+
+std::ostream& operator<<(std::ostream& out, const TScoreValue& score);
+std::ostream& operator<<(std::ostream& out, const TWordLookUp& lookUp);
+std::ostream& operator<<(std::ostream& out, const TWordsCount& count);

@@ -9,34 +9,42 @@ using StockTest = GameFixture;
 
 TEST_F(StockTest, OnlyWeightedLettersAreDrawn) {
   UseWeights({{'A', 1}});
-  for (int i = 0; i < 200; ++i)
-    ASSERT_EQ(Game.DrawLetter(), 'A');
-  UseWeights({{'Q', 5}, {'Z', 1000}});
-  for (int i = 0; i < 200; ++i) {
-    const auto letter = Game.DrawLetter();
-    ASSERT_TRUE(letter == 'Q' || letter == 'Z');
+  for (int i = 0; i < 30; ++i) {
+    Game.DealNewStock();
+    ASSERT_EQ(StockText(Game), "AAAAAAA");
   }
+  UseWeights({{'Q', 5}, {'Z', 1000}});
+  for (int i = 0; i < 30; ++i) {
+    Game.DealNewStock();
+    for (int slot = 0; slot < StockSize; ++slot) {
+      const char letter = Game.StockLetter(slot);
+      ASSERT_TRUE(letter == 'Q' || letter == 'Z') << letter;
+    }
+  }
+  EXPECT_FALSE(Game.GameModified()) << "a new game's stock is no change to it";
 }
 
 TEST_F(StockTest, WithAllWeightsZeroNoLetterIsDrawnAndSlotsStayEmpty) {
   UseWeights({});
-  EXPECT_EQ(Game.DrawLetter(), std::nullopt);
+  Game.DealNewStock();
+  EXPECT_EQ(StockText(Game), ".......");
   SetStock(Game, "A.B");
-  Game.FillStockLetters();
+  LayOut(Game, {"cd"});
+  ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
   EXPECT_EQ(StockText(Game), "A.B....");
 }
 
 TEST_F(StockTest, RefillDrawsForTheEmptySlotsFirstToLast) {
   UseWeights({{'B', 1}, {'D', 1}, {'F', 1}, {'H', 1}, {'J', 1}, {'L', 1}, {'N', 1}, {'P', 1}});
   Math.Seed(2026);
-  std::string drawn;
-  for (int i = 0; i < 3; ++i)
-    drawn += *Game.DrawLetter();
+  Game.DealNewStock();
+  const std::string drawn = StockText(Game);
   SetStock(Game, "K.L.M.N");
+  LayOut(Game, {"cat"});
   Game.SetGameModified(false);
   View.ForgetCalls();
   Math.Seed(2026);
-  Game.FillStockLetters();
+  ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
   const std::string expected{'K', drawn[0], 'L', drawn[1], 'M', drawn[2], 'N'};
   EXPECT_EQ(StockText(Game), expected);
   EXPECT_EQ(View.ChangedSlots, (std::vector<int>{1, 3, 5}));
@@ -47,7 +55,7 @@ TEST_F(StockTest, NewStockLettersDiscardsTheLooseLettersForOneChange) {
   UseWeights({{'E', 1}});
   SetStock(Game, "QRST");
   LayOut(Game, {"....", ".cat"});
-  Game.SetScore(12);
+  SetScore(12);
   const int changes = Game.LetterChangesCount();
   View.ForgetCalls();
   EXPECT_EQ(Game.NewStockLetters(), TMoveOutcome::Done);
@@ -58,9 +66,8 @@ TEST_F(StockTest, NewStockLettersDiscardsTheLooseLettersForOneChange) {
   EXPECT_EQ(View.Painted.size(), 3u);
   EXPECT_FALSE(PutWordButtonsOn());
   EXPECT_EQ(Game.LetterChangesCount(), changes - 1);
-  EXPECT_EQ(LabelText(TGameLabel::LetterChanges),
-            "Available letter changes " + std::to_string(changes - 1));
-  EXPECT_EQ(LabelText(TGameLabel::Score), "Score 12");
+  EXPECT_EQ(View.LetterChanges, changes - 1);
+  EXPECT_EQ(View.Score, (TScoreValue{12, 0}));
   EXPECT_TRUE(Game.GameModified());
 }
 
@@ -68,7 +75,7 @@ TEST_F(StockTest, NewStockLettersWithoutChangesLeftDoesNothing) {
   UseWeights({{'E', 1}});
   SetStock(Game, "QRST");
   LayOut(Game, {"abc"});
-  Game.SetLetterChangesCount(0);
+  SetLetterChanges(0);
   View.ForgetCalls();
   EXPECT_EQ(Game.NewStockLetters(), TMoveOutcome::Refused);
   EXPECT_EQ(StockText(Game), "QRST...");
@@ -78,15 +85,14 @@ TEST_F(StockTest, NewStockLettersWithoutChangesLeftDoesNothing) {
 
 TEST_F(StockTest, LastLetterChangeDisablesFurtherChanges) {
   SetStock(Game, "QRST");
-  Game.SetLetterChangesCount(1);
-  Game.ShowLetterChanges();
+  SetLetterChanges(1);
   EXPECT_TRUE(NewStockLettersOn());
   ASSERT_TRUE(Game.CanChangeLetter(1));
   EXPECT_EQ(Game.ChangeLetter(1, 'E'), TMoveOutcome::Done);
   EXPECT_EQ(StockText(Game), "QEST...");
   EXPECT_EQ(Game.LetterChangesCount(), 0);
   EXPECT_FALSE(NewStockLettersOn());
-  EXPECT_EQ(LabelText(TGameLabel::LetterChanges), "Available letter changes 0");
+  EXPECT_EQ(View.LetterChanges, 0);
   EXPECT_TRUE(Game.GameModified());
   EXPECT_FALSE(Game.CanChangeLetter(0)) << "the menu can no longer be opened";
   EXPECT_EQ(Game.ChangeLetter(0, 'E'), TMoveOutcome::Refused);
@@ -95,7 +101,7 @@ TEST_F(StockTest, LastLetterChangeDisablesFurtherChanges) {
 
 TEST_F(StockTest, LetterChangeNeedsALetterOnBothSides) {
   SetStock(Game, "QRST");
-  Game.SetLetterChangesCount(5);
+  SetLetterChanges(5);
   EXPECT_FALSE(Game.CanChangeLetter(4)) << "an empty slot";
   for (const auto& [slot, letter] :
        {std::pair{4, 'E'}, {-1, 'E'}, {7, 'E'}, {0, '\0'}, {0, 'e'}, {0, '['}}) {
@@ -111,17 +117,16 @@ TEST_F(StockTest, NewGameGrantsOneChangePerTwentyCells) {
        {std::tuple{10, 10, 5}, {15, 15, 11}, {30, 30, 45}, {30, 20, 30}, {11, 13, 7}}) {
     Game.StartGame(columns, rows);
     EXPECT_EQ(Game.LetterChangesCount(), changes) << columns << " x " << rows;
-    EXPECT_EQ(LabelText(TGameLabel::LetterChanges),
-              "Available letter changes " + std::to_string(changes));
+    EXPECT_EQ(View.LetterChanges, changes);
     EXPECT_TRUE(NewStockLettersOn());
   }
 }
 
-TEST_F(StockTest, NegativeChangesShowAsZero) {
-  Game.SetLetterChangesCount(-3);
-  Game.ShowLetterChanges();
-  EXPECT_EQ(LabelText(TGameLabel::LetterChanges), "Available letter changes 0");
+TEST_F(StockTest, NegativeChangesAllowNoChange) {
+  SetLetterChanges(-3);
+  EXPECT_EQ(View.LetterChanges, -3) << "the window words it";
   EXPECT_FALSE(NewStockLettersOn());
+  EXPECT_FALSE(Game.CanNewStockLetters());
 }
 
 }  // namespace

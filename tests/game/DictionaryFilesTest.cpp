@@ -34,7 +34,7 @@ TEST_F(TDictionaryFilesTest, WithoutMainSectionTheWordsListIsNamedAfterTheDictio
   // The edits show the names as the dictionary gave them.
   EXPECT_EQ(Form.DictionaryEdit, "Mine");
   EXPECT_EQ(Form.WordsListEdit, "");
-  EXPECT_EQ(WordsCountLabel(), "There are 2 words in the word list.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{2, false}));
 }
 
 TEST_F(TDictionaryFilesTest, AnotherWordsListNameUsesThatList) {
@@ -81,7 +81,7 @@ TEST_F(TDictionaryFilesTest, EveryLineOfTheWordsListIsAnEntryAsItStands) {
   WriteDictionary("Mine.cvd", "");
   WriteDictionary("Mine.txt", "cat\r\n\r\nDog \nEEL");
   Dictionary.LoadDictionary("Mine.cvd");
-  EXPECT_EQ(WordsCountLabel(), "There are 4 words in the word list.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{4, false}));
   EXPECT_EQ(Loaded().WordsList.Items(), (std::vector<std::string>{"cat", "", "Dog ", "EEL"}));
   EXPECT_TRUE(Loaded().WordsList.Contains("CAT"));
   EXPECT_FALSE(Loaded().WordsList.Contains("DOG"));
@@ -89,8 +89,10 @@ TEST_F(TDictionaryFilesTest, EveryLineOfTheWordsListIsAnEntryAsItStands) {
 
 TEST_F(TDictionaryFilesTest, ALongListFindsTheFirstOfEqualEntries) {
   std::vector<std::string> words;
-  for (int i = 0; i < 100; ++i) words.push_back("word" + std::to_string(i));
-  for (int i = 0; i < 100; ++i) words.push_back("WORD" + std::to_string(i));
+  for (int i = 0; i < 100; ++i)
+    words.push_back("word" + std::to_string(i));
+  for (int i = 0; i < 100; ++i)
+    words.push_back("WORD" + std::to_string(i));
   WriteDictionary("Mine.cvd", "");
   WriteDictionary("Mine.txt", Lines(words));
   Dictionary.LoadDictionary("Mine.cvd");
@@ -103,7 +105,7 @@ TEST_F(TDictionaryFilesTest, ALongListFindsTheFirstOfEqualEntries) {
 TEST_F(TDictionaryFilesTest, AMissingWordsListLeavesTheListEmpty) {
   WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=10"}));
   Dictionary.LoadDictionary("Mine.cvd");
-  EXPECT_EQ(WordsCountLabel(), "There are 0 words in the word list.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{0, false}));
   EXPECT_EQ(Loaded().LetterProbabilities[0], 10);
   EXPECT_TRUE(Presenter.Reports.empty());
   EXPECT_TRUE(Dialogs.Boxes.empty());
@@ -113,20 +115,21 @@ TEST_F(TDictionaryFilesTest, AddedWordsAreSavedAndDroppedByANewGame) {
   WriteDictionary("English.cvd", Lines({"[LetterProbabilities]", "A=10", "B=10"}));
   WriteDictionary("English.txt", Lines({"CAT", "DOG"}));
   Files.NewGame();
-  EXPECT_EQ(WordsCountLabel(), "There are 2 words in the word list.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{2, false}));
 
-  Game.ClearBoard();
-  Game.SetCell(0, 0, {'A', true});
-  Game.SetCell(1, 0, {'B', true});
+  TGameState laid = Game.State();
+  laid.SetCell(0, 0, {'A', true});
+  laid.SetCell(1, 0, {'B', true});
+  Game.TakeState(laid);
   ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
-  EXPECT_EQ(WordsCountLabel(), "There are 3 words in the word list; new words.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{3, true}));
 
   ASSERT_TRUE(Files.SaveGameTo(PathOf("CorvellineGames/One.cvg")));
   EXPECT_EQ(ReadFile(Folder + "English.txt"), Lines({"CAT", "DOG", "AB"}));
-  EXPECT_EQ(WordsCountLabel(), "There are 3 words in the word list; new words.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{3, true}));
 
   Files.NewGame();
-  EXPECT_EQ(WordsCountLabel(), "There are 3 words in the word list.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{3, false}));
 }
 
 TEST_F(TDictionaryFilesTest, ADictionaryOutsideTheFolderIsNoDictionary) {
@@ -140,7 +143,7 @@ TEST_F(TDictionaryFilesTest, ADictionaryOutsideTheFolderIsNoDictionary) {
   EXPECT_EQ(Loaded().LetterProbabilities[0], 0);
   EXPECT_EQ(Form.DictionaryEdit, "");
   EXPECT_EQ(Form.WordsListEdit, "");
-  EXPECT_EQ(WordsCountLabel(), "There are 0 words in the word list.");
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{0, false}));
 }
 
 TEST_F(TDictionaryFilesTest, AnUnreadableWordsListClearsTheDictionaryAndPropagates) {
@@ -151,7 +154,7 @@ TEST_F(TDictionaryFilesTest, AnUnreadableWordsListClearsTheDictionaryAndPropagat
   EXPECT_EQ(Err.Parameter1, PathOf(Folder + "Mine.txt"));
   EXPECT_EQ(Loaded().LetterProbabilities[0], 0);
   EXPECT_EQ(Form.DictionaryEdit, "Mine");
-  EXPECT_EQ(WordsCountLabel(), "");
+  EXPECT_EQ(WordsCountShown(), std::nullopt);
 }
 
 TEST_F(TDictionaryFilesTest, AFailedWordsListSaveLeavesTheOldListWhole) {

@@ -64,9 +64,11 @@ TEST_F(TGameFileTest, ANewTenByTenGameWritesEveryKeyInOrder) {
 TEST_F(TGameFileTest, CellsAreNumberedRowByRow) {
   Form.SizeTexts = {{TBoardSizeBox::Columns, "12"}, {TBoardSizeBox::Rows, "10"}};
   Files.NewGame();
-  Game.SetCell(11, 0, {'X', false});
-  Game.SetCell(0, 1, {'Y', false});
-  Game.SetCell(11, 9, {'Z', true});
+  ChangeGame([](TGameState& state) {
+    state.SetCell(11, 0, {'X', false});
+    state.SetCell(0, 1, {'Y', false});
+    state.SetCell(11, 9, {'Z', true});
+  });
   ASSERT_TRUE(Files.SaveGameTo(GamePath("Cells.cvg")));
   const auto map = KeysOf(ReadFile("CorvellineGames/Cells.cvg"), "Map");
   ASSERT_EQ(map.size(), 240u);
@@ -79,10 +81,12 @@ TEST_F(TGameFileTest, CellsAreNumberedRowByRow) {
 TEST_F(TGameFileTest, ASavedGameComesBackWithItsSizeAndTheComboBoxesFollow) {
   Form.SizeTexts = {{TBoardSizeBox::Columns, "30"}, {TBoardSizeBox::Rows, "20"}};
   Files.NewGame();
-  Game.SetCell(29, 19, {'Q', false});
-  Game.SetCell(3, 4, {'R', true});
-  Game.SetScore(42);
-  Game.SetLetterChangesCount(7);
+  ChangeGame([](TGameState& state) {
+    state.SetCell(29, 19, {'Q', false});
+    state.SetCell(3, 4, {'R', true});
+    state.SetScore(42);
+    state.SetLetterChangesCount(7);
+  });
   Form.Checks[TWordOptionBox::AllowUnknownWords] = false;
   ASSERT_TRUE(Files.SaveGameTo(GamePath("Big.cvg")));
 
@@ -148,8 +152,30 @@ TEST_F(TGameFileTest, HandAddedKeysOutsideTheMapSurviveALoadAndASave) {
   EXPECT_LT(text.find("[Notes]"), text.find("[Map]"));
 }
 
-TEST_F(TGameFileTest, AnEighthLooseCellFailsTheLoad) {
-  std::vector<std::string> lines{"[Map]"};
+TEST_F(TGameFileTest, AnEighthLooseCellFailsTheLoadAndLeavesTheGameAsItWas) {
+  LoadGame("Good.cvg", {"[CorvellineGame]", "ColumnsCount=12", "RowsCount=11", "Score=30",
+                        "LetterChangesCount=4", "AddToWordsList=FALSE", "[StockLetters]", "1=K",
+                        "2=E", "[Map]", "L0=E", "S0=TRUE", "L1=L", "S1=TRUE", "L13=Z"});
+  ASSERT_TRUE(Presenter.Reports.empty());
+  ChangeGame([](TGameState& state) { state.SetGameModified(true); });
+  Game.ShowScore(Game.LooseWordScore());
+  Files.AskSaveModifiedGame = [] {};
+  const TGameState before = Game.State();
+  const TRecordedView viewBefore = View;
+  const TRecordedForm formBefore = Form;
+  const std::string nameBefore = Files.GameFileName;
+
+  // Everything but the map would change the game, were it taken.
+  std::vector<std::string> lines{"[CorvellineGame]",
+                                 "ColumnsCount=20",
+                                 "RowsCount=25",
+                                 "Score=99",
+                                 "LetterChangesCount=1",
+                                 "AddToWordsList=TRUE",
+                                 "LastDictionaryName=Other.cvd",
+                                 "[StockLetters]",
+                                 "1=Q",
+                                 "[Map]"};
   for (int n = 0; n < 8; ++n) {
     lines.push_back("L" + std::to_string(n) + "=A");
     lines.push_back("S" + std::to_string(n) + "=TRUE");
@@ -157,20 +183,38 @@ TEST_F(TGameFileTest, AnEighthLooseCellFailsTheLoad) {
   LoadGame("Eight.cvg", lines);
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load file."});
   EXPECT_NE(Presenter.Reports[0].ContextText.find("Too many loose letters."), std::string::npos);
-  EXPECT_EQ(Game.LooseLettersCount(), 7);
-  EXPECT_NE(Files.GameFileName, GamePath("Eight.cvg"));
+
+  EXPECT_EQ(Game.State(), before) << "board, stock, score and changes as they were";
+  EXPECT_EQ(View.Score, viewBefore.Score);
+  EXPECT_EQ(View.LetterChanges, viewBefore.LetterChanges);
+  EXPECT_EQ(View.WordsCount, viewBefore.WordsCount);
+  EXPECT_EQ(View.BoardShownCount, viewBefore.BoardShownCount) << "the board was not redone";
+  EXPECT_EQ(Form.Caption, formBefore.Caption);
+  EXPECT_EQ(Form.SizeTexts, formBefore.SizeTexts);
+  EXPECT_EQ(Form.Checks, formBefore.Checks);
+  EXPECT_EQ(Form.DictionaryEdit, formBefore.DictionaryEdit);
+  EXPECT_EQ(Form.LoadDictionaryEnabled, formBefore.LoadDictionaryEnabled);
+  EXPECT_EQ(Files.Dictionary.DictionaryName, "English.cvd");
+  EXPECT_EQ(Files.GameFileName, nameBefore);
+  EXPECT_TRUE(Game.GameModified()) << "the game on the board may still be saved";
 }
 
 TEST_F(TGameFileTest, OutOfRangeValuesAreReportedAndKeepTheirDefaults) {
   LoadGame("Bad.cvg", {"[CorvellineGame]", "ColumnsCount=31", "Score=-1", "LetterChangesCount=-2",
-                       "[StockLetters]", "1=XY"});
+                       "[StockLetters]", "1=XY", "2=B", "[Map]", "L0=Q"});
   EXPECT_EQ(Presenter.Messages(), (std::vector<std::string>{"Invalid limits.", "Invalid limits.",
                                                             "Invalid limits.", "Invalid length."}));
   EXPECT_EQ(Game.ColumnsCount(), 15);
   EXPECT_EQ(Game.Score(), 0);
   EXPECT_EQ(Game.LetterChangesCount(), 11);
   EXPECT_EQ(Game.StockLetter(0), 'X');
-  EXPECT_EQ(Game.StockLetter(1), 0);
+  EXPECT_EQ(Game.StockLetter(1), 'B');
+  EXPECT_EQ(Game.StockLetter(2), 0);
+  // The rest of the file is the game now.
+  EXPECT_EQ(Game.Cell(0, 0), (TBoardCell{'Q', false}));
+  EXPECT_EQ(Files.GameFileName, GamePath("Bad.cvg"));
+  EXPECT_EQ(Form.Caption, "Corvelline - " + GamePath("Bad.cvg"));
+  EXPECT_EQ(View.Score, (TScoreValue{0, 0}));
 }
 
 TEST_F(TGameFileTest, OnlyGameFilesAreLoaded) {
@@ -185,7 +229,7 @@ TEST_F(TGameFileTest, OnlyGameFilesAreLoaded) {
 
 TEST_F(TGameFileTest, AMissingGameFileRaisesBeforeTheGameIsTouched) {
   Files.NewGame();
-  Game.SetScore(5);
+  ChangeGame([](TGameState& state) { state.SetScore(5); });
   EXPECT_THROW(Files.LoadGameFrom(GamePath("Gone.cvg")), TRaisedErr);
   EXPECT_EQ(Err.Description, "There is no such file");
   EXPECT_EQ(Err.Parameter1, GamePath("Gone.cvg"));
@@ -197,8 +241,10 @@ TEST_F(TGameFileTest, ADeclinedOverwriteKeepsTheGameModified) {
   Files.NewGame();
   ASSERT_TRUE(Files.SaveGameTo(GamePath("Mine.cvg")));
   const std::string saved = ReadFile("CorvellineGames/Mine.cvg");
-  Game.SetScore(10);
-  Game.SetGameModified(true);
+  ChangeGame([](TGameState& state) {
+    state.SetScore(10);
+    state.SetGameModified(true);
+  });
   Dialogs.BoxAnswers = {IDCANCEL};
   Files.GameFileName = "before";
   EXPECT_FALSE(Files.SaveGameTo(GamePath("Mine.cvg")));

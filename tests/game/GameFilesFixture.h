@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,16 +44,33 @@ class TRecordedForm final : public IFormValues {
 
 class TRecordedView final : public IGameView {
  public:
-  std::map<TGameLabel, std::string> Labels;
   bool PutWordEnabled = false;
+  // The last value of each label; nothing while it is empty.
+  std::optional<TScoreValue> Score;
+  std::optional<int> LetterScore;
+  std::optional<int> LetterChanges;
+  std::optional<TWordLookUp> LookUp;
+  std::optional<TWordsCount> WordsCount;
+  int BoardShownCount = 0;
 
   void PaintCell(int, int) override {}
   void StockLetterChanged(int) override {}
-  void BoardSizeChanged() override {}
-  void ShowLabel(TGameLabel label, const std::string& text) override { Labels[label] = text; }
+  void BoardSizeChanged() override { ++BoardShownCount; }
   void EnablePutWordButtons(bool enabled) override { PutWordEnabled = enabled; }
   void EnableNewStockLetters(bool) override {}
+  void ShowScore(std::optional<TScoreValue> score) override { Score = score; }
+  void ShowLetterScore(std::optional<int> score) override { LetterScore = score; }
+  void ShowLetterChanges(int count) override { LetterChanges = count; }
+  void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override { LookUp = std::move(lookUp); }
+  void ShowWordsCount(std::optional<TWordsCount> count) override { WordsCount = count; }
 };
+
+inline std::ostream& operator<<(std::ostream& out, const TWordsCount& count) {
+  return out << count.Count << " words" << (count.Modified ? ", new ones" : "");
+}
+inline std::ostream& operator<<(std::ostream& out, const TScoreValue& score) {
+  return out << "score " << score.Score << " possible " << score.Possible;
+}
 
 class TGameFilesTest : public ::testing::Test {
  protected:
@@ -66,6 +85,14 @@ class TGameFilesTest : public ::testing::Test {
   TGame Game{&View};
   TGameFiles Files{Game, Form, &View};
 
+  // Edits a copy of the game's state and hands it back whole.
+  template <class Edit>
+  void ChangeGame(Edit edit) {
+    TGameState state = Game.State();
+    edit(state);
+    Game.TakeState(state);
+  }
+
   // Paths relative to the program folder.
   std::string PathOf(const std::string& relative) const { return Root + "/" + relative; }
   void WriteFile(const std::string& relative, const std::string& text) const;
@@ -74,7 +101,7 @@ class TGameFilesTest : public ::testing::Test {
   // Every file and folder under the program folder, as relative paths, sorted.
   std::vector<std::string> Listing() const;
 
-  std::string WordsCountLabel() { return View.Labels[TGameLabel::WordsCount]; }
+  std::optional<TWordsCount> WordsCountShown() const { return View.WordsCount; }
   std::vector<std::string> Warnings() const;
 };
 

@@ -156,7 +156,12 @@ TEST(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
   QApplication::processEvents();
   EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 15 * 15);
 
-  form.Game.SetCell(3, 4, {'Q', true});
+  TGameState stock = form.Game.State();
+  stock.SetStockLetter(0, 'Q');
+  stock.SetStockLetter(1, 'I');
+  form.Game.TakeState(stock);
+  QApplication::processEvents();
+  ASSERT_EQ(form.Game.PlaceStockLetter(0, 3, 4), TMoveOutcome::Done);
   QApplication::processEvents();
   EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 1);
 
@@ -165,9 +170,11 @@ TEST(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
   const QRect cell = form.BoardPaintBox->CellRect(3, 4);
   const QPalette colours = form.BoardPaintBox->palette();
   EXPECT_EQ(before.pixelColor(cell.topLeft() + QPoint(2, 2)), colours.color(QPalette::Base));
-  form.Game.FixLooseLetters();
+  ASSERT_EQ(form.Game.PlaceStockLetter(1, 3, 5), TMoveOutcome::Done);
   QApplication::processEvents();
-  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 1);
+  ASSERT_EQ(form.Game.PutWord(false), TPutWordOutcome::Accepted);
+  QApplication::processEvents();
+  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 2) << "the two letters of the word";
   QImage after = form.BoardPaintBox->grab().toImage();
   EXPECT_EQ(after.pixelColor(cell.topLeft() + QPoint(2, 2)), colours.color(QPalette::Button));
   EXPECT_EQ(form.Game.Cell(3, 4).Letter, 'Q');
@@ -177,7 +184,9 @@ TEST(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
 TEST(BoardViewFormTest, MouseOffTheGridShowsNoLetterScore) {
   TRecordingPresenter presenter;
   TCorvellineForm form;
-  form.Game.SetCell(0, 0, {'Q', true});
+  TGameState laid = form.Game.State();
+  laid.SetCell(0, 0, {'Q', true});
+  form.Game.TakeState(laid);
   form.BoardPaintBoxMouseMove(TBoardPosition{0, 0});
   EXPECT_EQ(form.BoardPaintBox->cursor().shape(), Qt::PointingHandCursor);
   form.BoardPaintBoxMouseMove(std::nullopt);

@@ -2,6 +2,7 @@
 // dictionary, the analysis, hiding, help, and closing the window.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -112,6 +113,40 @@ TEST_F(CommandsTest, LoadLastGameWhoseFileIsGoneLeavesTheGameAsItWas) {
   EXPECT_EQ(Board(), board);
   EXPECT_EQ(Stock(), stock);
   EXPECT_TRUE(Dialogs.Boxes.empty());  // no question: nothing was replaced
+}
+
+TEST_F(CommandsTest, AGameFileThatFailsPartWayLeavesTheWindowAsItWas) {
+  StartGame("CATSRAT");
+  DragPanelToCell(0, 2, 2);
+  DragPanelToCell(1, 3, 2);
+  SaveAs(GamePath("good.cvg"));
+  const auto labels = Form->findChildren<QLabel*>();
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const QLabel* label : labels)
+      shown.push_back(label->objectName().toStdString() + "=" + Text(label));
+    return shown;
+  };
+  const auto labelsBefore = texts();
+  const QImage boardBefore = Form->BoardPaintBox->grab().toImage();
+  const std::string captionBefore = Caption();
+  const bool loadDictionaryBefore = Form->LoadDictionaryMenu->isEnabled();
+
+  std::ofstream file(GamePath("eight.cvg"), std::ios::binary);
+  file << "[CorvellineGame]\r\nColumnsCount=20\r\nScore=99\r\n[StockLetters]\r\n1=Q\r\n[Map]\r\n";
+  for (int n = 0; n < 8; ++n)
+    file << "L" << n << "=A\r\nS" << n << "=TRUE\r\n";
+  file.close();
+  LoadFrom(GamePath("eight.cvg"));
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load file."});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("Too many loose letters."), std::string::npos);
+  EXPECT_EQ(texts(), labelsBefore) << "score, letter changes, stock and every other label";
+  EXPECT_EQ(Form->BoardPaintBox->grab().toImage(), boardBefore);
+  EXPECT_EQ(Board()[2], "..ca......");
+  EXPECT_EQ(Caption(), captionBefore);
+  EXPECT_EQ(Form->ColumnsCountComboBox->currentText(), "10");
+  EXPECT_EQ(Form->LoadDictionaryMenu->isEnabled(), loadDictionaryBefore);
+  EXPECT_EQ(Form->Files.GameFileName, GamePath("good.cvg"));
 }
 
 TEST_F(CommandsTest, LoadLastGameOnTheFirstRunFindsNoGame) {

@@ -89,8 +89,10 @@ void TPlayFixture::StartGame(const std::string& letters) {
 }
 
 void TPlayFixture::SetStock(const std::string& letters) {
-  for (int slot = 0; slot < StockSize; ++slot)
-    Form->Game.SetStockLetter(slot, letters[slot] == '.' ? 0 : letters[slot]);
+  ChangeGame([&](TGameState& state) {
+    for (int slot = 0; slot < StockSize; ++slot)
+      state.SetStockLetter(slot, letters[slot] == '.' ? 0 : letters[slot]);
+  });
 }
 
 std::vector<std::string> TPlayFixture::Board() const {

@@ -33,6 +33,13 @@ class TPlayFixture : public testing::Test {
   // A new 10 x 10 game whose stock is letters (seven, "." for an empty slot).
   void StartGame(const std::string& letters);
   void SetStock(const std::string& letters);
+  // Edits a copy of the game's state and hands it back whole.
+  template <class Edit>
+  void ChangeGame(Edit edit) {
+    TGameState state = Form->Game.State();
+    edit(state);
+    Form->Game.TakeState(state);
+  }
 
   // The board in play, one text per row: "." empty, a capital for a fixed letter, a small
   // letter for a loose one.

@@ -80,7 +80,7 @@ TEST_F(PlayTest, StockToStockSwapsOrMoves) {
 
 TEST_F(PlayTest, RefusedDropsChangeNothingAndShowTheNoDropCursor) {
   StartGame("CATSRAT");
-  Form->Game.SetCell(5, 5, {'X', false});
+  ChangeGame([](TGameState& state) { state.SetCell(5, 5, {'X', false}); });
   DragPanelToCell(0, 2, 2);
   const Rows board = Board();
   const std::string stock = Stock();
@@ -126,7 +126,7 @@ TEST_F(PlayTest, RefusedDropsChangeNothingAndShowTheNoDropCursor) {
 
 TEST_F(PlayTest, NoDragStartsFromAFixedLetterAnEmptyCellOrAnEmptyPanel) {
   StartGame("CATSRA.");
-  Form->Game.SetCell(5, 5, {'X', false});
+  ChangeGame([](TGameState& state) { state.SetCell(5, 5, {'X', false}); });
   const std::vector<std::pair<QWidget*, QPoint>> presses = {
       {BoardWidget(), CellPoint(5, 5)}, {BoardWidget(), CellPoint(1, 1)}, {Panel(6), {20, 20}}};
   for (const auto& [widget, point] : presses) {
@@ -195,7 +195,7 @@ TEST_F(PlayTest, RightClickChangesALetterThroughTheMenu) {
 
 TEST_F(PlayTest, TheLastLetterChangeClosesTheMenuForGood) {
   StartGame("CATSRA.");
-  Form->Game.SetLetterChangesCount(1);
+  ChangeGame([](TGameState& state) { state.SetLetterChangesCount(1); });
   Click(Panel(0), {20, 20}, Qt::RightButton);
   QMenu* menu = Form->ChangeLetterMenu;
   ASSERT_TRUE(menu->isVisible());
@@ -207,14 +207,14 @@ TEST_F(PlayTest, TheLastLetterChangeClosesTheMenuForGood) {
   // Neither a letter without changes left nor an empty panel opens the menu.
   Click(Panel(1), {20, 20}, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());
-  Form->Game.SetLetterChangesCount(3);
+  ChangeGame([](TGameState& state) { state.SetLetterChangesCount(3); });
   Click(Panel(6), {20, 20}, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(PlayTest, HoverShowsLetterScoresAndTheHandOverWhatCanMove) {
   StartGame("CATSRA.");
-  Form->Game.SetCell(5, 5, {'T', false});
+  ChangeGame([](TGameState& state) { state.SetCell(5, 5, {'T', false}); });
   MoveTo(Panel(0), {20, 20});
   EXPECT_EQ(Text(Form->LetterScoreLabel), "Letter score 3");
   EXPECT_EQ(Panel(0)->cursor().shape(), Qt::PointingHandCursor);
@@ -266,11 +266,11 @@ TEST_F(PlayTest, PutWordAndPutFlippedWordEndToEnd) {
 TEST_F(PlayTest, AWordLineTooLongForItsBoxShowsWholeInItsHint) {
   StartGame("CATRAT.");
   // A 30-letter word fits a 30-column board but not the width of the word box.
-  const std::string longLine =
-      "Last word was NOT in the words list: \"" + std::string(30, 'W') + "\"";
-  Form->ShowLabel(TGameLabel::ValidWord, longLine);
-  EXPECT_EQ(Form->ValidWordLabel->toolTip().toStdString(), longLine);
-  Form->ShowLabel(TGameLabel::ValidWord, "Last word is in the words list: \"CAT\"");
+  const std::string longWord(30, 'W');
+  Form->ShowWordLookUp(TWordLookUp{longWord, false});
+  EXPECT_EQ(Form->ValidWordLabel->toolTip().toStdString(),
+            "Last word was NOT in the words list: \"" + longWord + "\"");
+  Form->ShowWordLookUp(TWordLookUp{"CAT", true});
   EXPECT_TRUE(Form->ValidWordLabel->toolTip().isEmpty());
 }
 

@@ -68,8 +68,10 @@ class ShippedDictionariesTest : public TGameFilesTest {
 
   // Lays the word from column 3 of row 5 out of a stock that holds just its letters.
   void LayWord(const std::string& word) {
-    for (int i = 0; i < static_cast<int>(word.size()); ++i)
-      Game.SetStockLetter(i, word[i]);
+    ChangeGame([&](TGameState& state) {
+      for (int i = 0; i < static_cast<int>(word.size()); ++i)
+        state.SetStockLetter(i, word[i]);
+    });
     for (int i = 0; i < static_cast<int>(word.size()); ++i)
       ASSERT_EQ(Game.PlaceStockLetter(i, 3 + i, 5), TMoveOutcome::Done) << word << " " << i;
   }
@@ -158,7 +160,7 @@ TEST_F(ShippedDictionariesTest, AGermanWordScoresByTheGermanLetterScores) {
   EXPECT_EQ(Game.LooseWordScore(), expected);
   EXPECT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
   EXPECT_EQ(Game.Score(), expected);
-  EXPECT_EQ(View.Labels[TGameLabel::ValidWord], "Last word is in the words list: \"GRUEN\"");
+  EXPECT_EQ(View.LookUp, (TWordLookUp{"GRUEN", true}));
 
   // The same letters are no English word.
   NewGameWith("English");
