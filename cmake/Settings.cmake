@@ -19,12 +19,25 @@ if(CORVELLINE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Helper for the layer libraries: corvelline_layer(name SOURCES... DEPENDS...)
+# Helper for the layer libraries:
+#   corvelline_layer(name [LAYER folder] SOURCES... [PUBLIC libraries...] [PRIVATE libraries...])
+# A layer's library shows only its own folder of src/ to those that link it: the headers of
+# src/LAYER are reached as "LAYER/Name.h" through a folder that holds nothing but a link to
+# src/LAYER. So a layer can include only the headers of the layers it links. PUBLIC are the
+# libraries its own headers need; PRIVATE the ones only its sources use.
 function(corvelline_layer name)
-  cmake_parse_arguments(L "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(L "" "LAYER" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  if(NOT L_LAYER)
+    set(L_LAYER ${name})
+  endif()
+  set(headers ${CMAKE_BINARY_DIR}/layers/${L_LAYER})
+  if(NOT EXISTS ${headers}/${L_LAYER})
+    file(MAKE_DIRECTORY ${headers})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${L_LAYER} ${headers}/${L_LAYER} SYMBOLIC)
+  endif()
   add_library(${name} STATIC ${L_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${L_DEPENDS})
+  target_include_directories(${name} PUBLIC ${headers})
+  target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
 endfunction()
 
 # Helper for tests: corvelline_test(name [OWN_MAIN] SOURCES... DEPENDS...)
