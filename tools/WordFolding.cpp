@@ -72,9 +72,10 @@ bool IsCapital(char32_t code) {
 }
 
 // Signs are the characters of ASCII and Latin-1 that are no letters, and the punctuation and
-// symbol blocks; every other character that does not fold is a letter of another script.
+// symbol blocks, and a broken byte; every other character that does not fold is a letter of
+// another script.
 TUnfoldable WhyUnfoldable(char32_t code) {
-  if (code < 0x180 || (code >= 0x2000 && code < 0x2C00))
+  if (code < 0x180 || (code >= 0x2000 && code < 0x2C00) || code == 0xFFFD)
     return TUnfoldable::Sign;
   return TUnfoldable::OtherScript;
 }
@@ -99,8 +100,8 @@ TSourceWord ReadSourceWord(std::string_view word, TSourceEncoding encoding, TFol
     std::size_t length = 1;
     if (encoding == TSourceEncoding::Utf8) {
       length = DecodeUtf8(word, i, code);
-      if (length == 0) {
-        read.Unfoldable = TUnfoldable::Sign;
+      if (length == 0) {  // a broken sequence: one byte that is no letter
+        code = 0xFFFD;
         length = 1;
       }
     }

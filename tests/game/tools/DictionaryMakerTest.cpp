@@ -117,6 +117,10 @@ TEST(DictionaryMakerTest, SourceWordsTellWhereTheirCapitalsAreAndWhyTheyDoNotFol
     EXPECT_EQ(word.Unfoldable, c.Unfoldable) << c.Word;
   }
   EXPECT_TRUE(ReadSourceWord("\xC9t\xE9", TSourceEncoding::Latin1).FirstCapital);  // Été
+  const TSourceWord broken = ReadSourceWord("\303A", TSourceEncoding::Utf8);       // a cut-off Ã
+  EXPECT_EQ(broken.Unfoldable, TUnfoldable::Sign);
+  EXPECT_FALSE(broken.FirstCapital);
+  EXPECT_TRUE(broken.LaterCapital);
 }
 
 TEST(DictionaryMakerTest, GermanFoldingWritesUmlautsWithAnE) {
