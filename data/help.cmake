@@ -6,8 +6,10 @@ set(CORVELLINE_URL "${WebSiteAddress}")
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/url.in "${CMAKE_CURRENT_BINARY_DIR}/Visit my site.url"
   NEWLINE_STYLE CRLF)
 
+# The help file's topic anchors are the numbers the program opens it at.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/Help.hlp ${CMAKE_CURRENT_BINARY_DIR}/Help.hlp @ONLY)
 set(HELP_FILES
-  ${CMAKE_CURRENT_SOURCE_DIR}/Help.hlp
+  ${CMAKE_CURRENT_BINARY_DIR}/Help.hlp
   ${CMAKE_CURRENT_SOURCE_DIR}/Readme.txt
   "${CMAKE_CURRENT_BINARY_DIR}/Send me an email.url"
   "${CMAKE_CURRENT_BINARY_DIR}/Visit my site.url")

@@ -5,6 +5,7 @@
 #include "app/Screenshot.h"
 #include "foundation/Error.h"
 #include "foundation/Program.h"
+#include "foundation/Version.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/Fonts.h"
 #include "install/InstallerMode.h"
@@ -60,7 +61,7 @@ void RunWindows(TRun& run) {
   CreateWindows(run);
   QWidget* mainWindow = nullptr;
   if (run.InstallWindow) {
-    run.InstallWindow->Setup("Corvelline", "Version 2.3, released at 27.02.2003", 300, 200);
+    run.InstallWindow->Setup("Corvelline", VersionText, HelpTopicLicenceTerms, HelpTopicInstalling);
     mainWindow = run.InstallWindow.get();
   } else {
     run.MainWindow->BeforeRun();
