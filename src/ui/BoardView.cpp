@@ -1,15 +1,22 @@
 #include "ui/BoardView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
+#include <QTimer>
+#include <algorithm>
 
+#include "ui/BoardAccessible.h"
 #include "ui/Fonts.h"
 
 TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   // Only the grid is drawn; the strip beside it shows whatever lies behind the view.
   setAutoFillBackground(false);
+  // Reached by Tab only: a click on the board is a drag and leaves the keys where they were.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void TBoardView::ComputeCellSize(int columnsCount, int rowsCount) {
@@ -18,10 +25,15 @@ void TBoardView::ComputeCellSize(int columnsCount, int rowsCount) {
   if (Cells.FontPointSize() > 0)
     letters.setPointSize(Cells.FontPointSize());
   setFont(letters);
+  if (Cursor && !Cells.Contains(*Cursor))
+    SetCursorCell(TBoardPosition{std::min(Cursor->Column, columnsCount - 1),
+                                 std::min(Cursor->Row, rowsCount - 1)});
+  ReportBoardShape(this);
 }
 
 void TBoardView::PaintCell(int column, int row) {
   update(CellRect(column, row));
+  ReportCellChanged(this, {column, row});
 }
 
 void TBoardView::SetCursorCell(std::optional<TBoardPosition> cell) {
@@ -30,10 +42,19 @@ void TBoardView::SetCursorCell(std::optional<TBoardPosition> cell) {
   if (cell == Cursor)
     return;
   if (Cursor)
-    PaintCell(Cursor->Column, Cursor->Row);
+    update(CellRect(Cursor->Column, Cursor->Row));
   Cursor = cell;
+  if (Cursor) {
+    update(CellRect(Cursor->Column, Cursor->Row));
+    if (hasFocus())
+      ReportCursorCell(this);
+  }
+}
+
+void TBoardView::SetTypingDirection(TTypingDirection direction) {
+  Direction = direction;
   if (Cursor)
-    PaintCell(Cursor->Column, Cursor->Row);
+    update(CellRect(Cursor->Column, Cursor->Row));
 }
 
 void TBoardView::UpdateBoardCursor(int column, int row) {
@@ -80,14 +101,74 @@ void TBoardView::DrawCell(QPainter& painter, int column, int row) const {
   painter.fillRect(area.left(), area.bottom(), area.width(), 1, frame);
   painter.fillRect(area.left(), area.top(), 1, area.height(), frame);
   painter.fillRect(area.right(), area.top(), 1, area.height(), frame);
-  if (Cursor == TBoardPosition{column, row}) {
-    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-    painter.drawRect(area.adjusted(2, 2, -3, -3));
+  if (Cursor == TBoardPosition{column, row})
+    DrawCursor(painter, area);
+}
+
+void TBoardView::DrawCursor(QPainter& painter, const QRect& area) const {
+  // A thick frame inside the cell's own, an eighth of the cell but never under 2 pixels, and a
+  // wedge on the side the next letter goes to.
+  const QColor colour = palette().color(QPalette::Highlight);
+  const int thickness = std::max(2, std::min(area.width(), area.height()) / 8);
+  const QRect inner = area.adjusted(1, 1, -1, -1);
+  painter.fillRect(inner.left(), inner.top(), inner.width(), thickness, colour);
+  painter.fillRect(inner.left(), inner.bottom() - thickness + 1, inner.width(), thickness, colour);
+  painter.fillRect(inner.left(), inner.top(), thickness, inner.height(), colour);
+  painter.fillRect(inner.right() - thickness + 1, inner.top(), thickness, inner.height(), colour);
+  const int reach = std::max(3, std::min(area.width(), area.height()) / 4);
+  const QPoint middle = inner.center();
+  QPolygon wedge;
+  if (Direction == TTypingDirection::Across) {
+    const int x = inner.right() - thickness;
+    wedge = QPolygon({QPoint(x - reach / 2, middle.y() - reach / 2),
+                      QPoint(x - reach / 2, middle.y() + reach / 2), QPoint(x, middle.y())});
+  } else {
+    const int y = inner.bottom() - thickness;
+    wedge = QPolygon({QPoint(middle.x() - reach / 2, y - reach / 2),
+                      QPoint(middle.x() + reach / 2, y - reach / 2), QPoint(middle.x(), y)});
   }
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPolygon(wedge);
+  painter.restore();
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event) {
   if (OnMouseMove)
     OnMouseMove(CellAt(event->position().toPoint()));
   QWidget::mouseMoveEvent(event);
+}
+
+bool TBoardView::event(QEvent* event) {
+  // Letters and Space typed on the board are the board's, not the bare-key shortcuts'.
+  if (event->type() == QEvent::ShortcutOverride && TakesKey &&
+      TakesKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void TBoardView::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyPress && OnKeyPress(*event)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TBoardView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The cursor comes with the keys: a window coming to the front brings none of its own.
+  const bool keysBrought =
+      event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+  if (!Cursor && keysBrought && Cells.ColumnsCount > 0 && Cells.RowsCount > 0)
+    SetCursorCell(TBoardPosition{Cells.ColumnsCount / 2, Cells.RowsCount / 2});
+  // After the board's own focus report, which Qt sends once this returns: a screen reader
+  // takes the last one it hears as where the player is.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus())
+      ReportCursorCell(this);
+  });
 }

@@ -9,6 +9,11 @@
 #include "engine/Board.h"
 #include "ui/CellGeometry.h"
 
+class QKeyEvent;
+
+// Which way typed letters run from the board cursor.
+enum class TTypingDirection { Across, Down };
+
 class TBoardView final : public QWidget {
   Q_OBJECT
 
@@ -30,25 +35,40 @@ class TBoardView final : public QWidget {
   void UpdateBoardCursor(int column, int row);
 
   // The board cursor: the one cell that keyboard play and screen readers work on. None until
-  // something puts it on the board; it is marked inside the cell's frame.
+  // something puts it on the board; it is marked inside the cell's frame, with a pointer to
+  // the side typed letters run to.
   std::optional<TBoardPosition> CursorCell() const { return Cursor; }
   void SetCursorCell(std::optional<TBoardPosition> cell);
+  TTypingDirection TypingDirection() const { return Direction; }
+  void SetTypingDirection(TTypingDirection direction);
 
   // The cells drawn by the last paint event, for checking that a change redraws only its cell.
   int LastPaintedCellsCount() const { return PaintedCellsCount; }
 
   // The mouse moved to a point of the view; position is the cell there, if any.
   std::function<void(std::optional<TBoardPosition> position)> OnMouseMove;
+  // Whether a key is the board's own rather than a menu shortcut's, and the key itself;
+  // OnKeyPress returns false for a key it leaves to the window.
+  std::function<bool(const QKeyEvent& key)> TakesKey;
+  std::function<bool(const QKeyEvent& key)> OnKeyPress;
+  // What the screen reader calls a cell.
+  std::function<QString(TBoardPosition cell)> CellName;
+  const TBoard* ShownBoard() const { return Board; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void DrawCell(class QPainter& painter, int column, int row) const;
+  void DrawCursor(class QPainter& painter, const QRect& area) const;
 
   const TBoard* Board = nullptr;
   TCellGeometry Cells;
   std::optional<TBoardPosition> Cursor;
+  TTypingDirection Direction = TTypingDirection::Across;
   int PaintedCellsCount = 0;
 };

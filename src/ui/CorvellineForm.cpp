@@ -12,10 +12,12 @@
 #include "foundation/Error.h"
 #include "foundation/Program.h"
 #include "game/GamePaths.h"
+#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/Fonts.h"
 #include "ui/GameTexts.h"
+#include "ui/KeyboardPlay.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ TCorvellineForm::TCorvellineForm()
     : QMainWindow(nullptr, MainWindowFlags), Files(Game, *this, this) {
   // The controls take the hint timing as they are made, so it comes first.
   SetUpApplication();
+  InstallAccessibleFactory();
   setObjectName("CorvellineForm");
   setWindowTitle("Corvelline");
   setFont(TahomaFont(DesignFontHeight));
@@ -54,9 +57,13 @@ TCorvellineForm::TCorvellineForm()
   StartState();
   SetUpFileDialogs();
   ConnectCommands();
+  Keys = new TKeyboardPlay(*this);
 }
 
 TCorvellineForm::~TCorvellineForm() {
+  // Gone before the controls it watches, which would report to it while they are taken down.
+  delete Keys;
+  Keys = nullptr;
   Game.SetView(nullptr);
 }
 
@@ -106,6 +113,8 @@ void TCorvellineForm::StockLetterChanged(int slot) {
     return;
   const char letter = Game.StockLetter(slot);
   StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
+  if (Keys != nullptr)
+    Keys->StockLetterShown(slot);
 }
 
 void TCorvellineForm::ShowScore(std::optional<TScoreValue> score) {
@@ -129,7 +138,10 @@ void TCorvellineForm::ShowWordsCount(std::optional<TWordsCount> count) {
 }
 
 void TCorvellineForm::ShowLabelText(QLabel* target, const std::string& text) {
+  const QString before = target->text();
   target->setText(QString::fromLocal8Bit(text));
+  if (Keys != nullptr)
+    Keys->LabelShown(target, before, target->text());
   // Value labels are sized to their text, as a label left to size itself would be.
   target->adjustSize();
   // A long word runs past the edge of its box; the hint still shows the whole line.

@@ -1,6 +1,6 @@
 // The game window: it holds the game, mirrors it into its controls, and carries the menu
 // commands and the mouse handling. Its parts live in separate units: the layout, the menus,
-// the board view and the mouse.
+// the board view, the mouse and the keyboard.
 #pragma once
 
 #include <QMainWindow>
@@ -26,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TBoardView;
+class TKeyboardPlay;
 class TLetterDrag;
 
 class TCorvellineForm final : public QMainWindow, public IGameView, public IFormValues {
@@ -191,4 +192,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ShowLabelText(QLabel* target, const std::string& text);
 
   TLetterDrag* Drag = nullptr;
+  // The keyboard and the screen reader; it makes the moves through the drag's own drops.
+  friend class TKeyboardPlay;
+  TKeyboardPlay* Keys = nullptr;
 };

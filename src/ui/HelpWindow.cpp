@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QVBoxLayout>
@@ -25,6 +26,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), Text(new 
   Text->setObjectName("HelpBrowser");
   Text->setOpenExternalLinks(true);
   resize(HelpWindowSize);
+  // Read and put away from the keyboard alone.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 bool THelpWindow::LoadHelpFile(const std::string& path) {

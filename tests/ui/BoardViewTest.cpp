@@ -123,7 +123,7 @@ TEST_F(BoardViewTest, BoardCursorIsMarkedInsideItsCell) {
   const auto marked = [&](QRect cell) {
     int ink = 0;
     for (int x = cell.left() + 2; x < cell.right() - 2; ++x) {
-      if (image.pixelColor(x, cell.top() + 2) == Role(QPalette::Text))
+      if (image.pixelColor(x, cell.top() + 2) == Role(QPalette::Highlight))
         ++ink;
     }
     return ink;

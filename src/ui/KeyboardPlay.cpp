@@ -1,0 +1,574 @@
+#include "ui/KeyboardPlay.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "foundation/Dialogs.h"
+#include "ui/Accessibility.h"
+#include "ui/BoardView.h"
+#include "ui/CorvellineForm.h"
+#include "ui/LetterDrag.h"
+#include "ui/SpokenReport.h"
+#include "ui/SpokenTexts.h"
+#include "ui/StockAccessible.h"
+
+namespace {
+
+QString Spoken(const std::string& text) {
+  return QString::fromLocal8Bit(text);
+}
+
+// The modifiers that count: the keypad's flag only says where the key is.
+Qt::KeyboardModifiers ModifiersOf(const QKeyEvent& key) {
+  return key.modifiers() & ~Qt::KeypadModifier;
+}
+
+bool IsLetterKey(int key) {
+  return key >= Qt::Key_A && key <= Qt::Key_Z;
+}
+
+char LetterOf(int key) {
+  return static_cast<char>('A' + (key - Qt::Key_A));
+}
+
+bool IsReadingKey(int key) {
+  return key == Qt::Key_R || key == Qt::Key_W || key == Qt::Key_P;
+}
+
+bool IsEnterKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Space presses these controls; elsewhere it stays the shortcut that hides the window.
+bool TakesSpace(const QObject* object) {
+  return qobject_cast<const QAbstractButton*>(object) != nullptr ||
+         qobject_cast<const QComboBox*>(object) != nullptr;
+}
+
+}  // namespace
+
+TKeyboardPlay::TKeyboardPlay(TCorvellineForm& form)
+    : QObject(&form), Form(form), Report(new TSpokenReport(&form)) {
+  SetUpFocus();
+  SetUpShortcuts();
+  SetUpScreenReader();
+}
+
+TKeyboardPlay::~TKeyboardPlay() {
+  Form.BoardPaintBox->TakesKey = nullptr;
+  Form.BoardPaintBox->OnKeyPress = nullptr;
+  Form.BoardPaintBox->CellName = nullptr;
+}
+
+void TKeyboardPlay::SetUpFocus() {
+  TBoardView* board = Form.BoardPaintBox;
+  board->TakesKey = [this](const QKeyEvent& key) { return BoardTakesKey(key); };
+  board->OnKeyPress = [this](const QKeyEvent& key) { return BoardKeyPress(key); };
+  // The stock is one stop for Tab; the arrow keys move between its places.
+  QWidget* previous = board;
+  for (int slot = 0; slot < StockSize; ++slot) {
+    QLabel* panel = Form.StockLetterPanels[slot];
+    panel->setProperty(StockPlaceProperty, slot);
+    panel->setFocusPolicy(slot == 0 ? Qt::TabFocus : Qt::NoFocus);
+    panel->installEventFilter(this);
+    QWidget::setTabOrder(previous, panel);
+    previous = panel;
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Form.NewStockLettersButton, Form.PutWordButton, Form.PutFlippedWordButton,
+           Form.AllowUnknownWordsCheckBox, Form.ColumnsCountComboBox, Form.RowsCountComboBox,
+           Form.DictionaryEdit, Form.WordsListEdit, Form.AddToWordsListCheckBox}) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+  for (QWidget* control : Form.findChildren<QWidget*>()) {
+    if (TakesSpace(control))
+      control->installEventFilter(this);
+  }
+  Form.ChangeLetterMenu->installEventFilter(this);
+  // The window still opens with the keys on the first box, where it always did.
+  Form.ColumnsCountComboBox->setFocus(Qt::OtherFocusReason);
+}
+
+void TKeyboardPlay::SetUpShortcuts() {
+  // The menu shows the bare keys; the second keys still work while the board takes letters.
+  Form.LoadGameMenu->setShortcuts({QKeySequence("L"), QKeySequence("Ctrl+O")});
+  Form.SaveGameMenu->setShortcuts({QKeySequence("S"), QKeySequence("Ctrl+S")});
+  Form.LoadDictionaryMenu->setShortcuts({QKeySequence("D"), QKeySequence("Ctrl+D")});
+  Form.HelpMenu->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void TKeyboardPlay::SetUpScreenReader() {
+  const auto buddy = [](QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
+  };
+  buddy(Form.ColumnsCountLabel, Form.ColumnsCountComboBox);
+  buddy(Form.RowsCountLabel, Form.RowsCountComboBox);
+  buddy(Form.DictionaryLabel, Form.DictionaryEdit);
+  buddy(Form.WordsListLabel, Form.WordsListEdit);
+  Form.BoardPaintBox->setAccessibleName("Board");
+  Form.BoardPaintBox->CellName = [this](TBoardPosition cell) {
+    const TBoardCell shown = Form.Game.Cell(cell.Column, cell.Row);
+    return Spoken(SpokenCell(shown, Form.Game.DefaultLetterScore(shown.Letter)));
+  };
+  for (int slot = 0; slot < StockSize; ++slot)
+    StockLetterShown(slot);
+  // These were made before they became a board, a stock place and the stock's box.
+  RenewAccessible(Form.BoardPaintBox);
+  for (QLabel* panel : Form.StockLetterPanels)
+    RenewAccessible(panel);
+  RenewAccessible(Form.StockLettersGroupBox);
+}
+
+// --- What the screen reader hears
+
+void TKeyboardPlay::LabelShown(const QLabel* label, const QString& before, const QString& text) {
+  const bool spoken = label == Form.ScoreLabel || label == Form.ValidWordLabel ||
+                      label == Form.LetterChangesLabel;
+  if (!spoken || text == before || text.isEmpty())
+    return;
+  Pending.append(text);
+  // Reports from the mouse and the menus are spoken once the event is done with; the keys
+  // speak theirs at once.
+  if (!PendingQueued) {
+    PendingQueued = true;
+    QTimer::singleShot(0, this, [this] { SayPending(); });
+  }
+}
+
+void TKeyboardPlay::StockLetterShown(int slot) {
+  if (slot < 0 || slot >= StockSize)
+    return;
+  const char letter = Form.Game.StockLetter(slot);
+  Form.StockLetterPanels[slot]->setAccessibleName(
+      Spoken(SpokenStockPlace(letter, Form.Game.DefaultLetterScore(letter))));
+}
+
+void TKeyboardPlay::SayPending() {
+  PendingQueued = false;
+  if (Pending.isEmpty())
+    return;
+  QString report = Pending.join(". ") + ".";
+  Pending.clear();
+  Report->Say(report);
+}
+
+void TKeyboardPlay::Say(const std::string& report) {
+  Pending.append(Spoken(report));
+  SayPending();
+}
+
+void TKeyboardPlay::Refuse(const std::string& why) {
+  Pending.clear();
+  BeepDefault();
+  Say(why);
+}
+
+// --- The board
+
+bool TKeyboardPlay::BoardTakesKey(const QKeyEvent& key) const {
+  const Qt::KeyboardModifiers modifiers = ModifiersOf(key);
+  if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+    return false;
+  if (IsLetterKey(key.key()))
+    return !(modifiers & Qt::ControlModifier) || IsReadingKey(key.key());
+  switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TKeyboardPlay::BoardKeyPress(const QKeyEvent& key) {
+  if (!BoardTakesKey(key))
+    return false;
+  const int code = key.key();
+  const bool control = ModifiersOf(key) & Qt::ControlModifier;
+  const bool shift = ModifiersOf(key) & Qt::ShiftModifier;
+  ForgetStaleTypedLetters();
+  if (IsLetterKey(code)) {
+    if (control) {
+      ReadAloud(code);
+    } else {
+      TypeLetter(LetterOf(code));
+    }
+  } else if (IsEnterKey(code)) {
+    PutWord(shift);
+  } else {
+    const TCellGeometry& cells = Form.BoardPaintBox->Geometry();
+    const TBoardPosition at = Cursor();
+    switch (code) {
+      case Qt::Key_Left:
+        control ? MoveLooseLetterBy(-1, 0) : MoveCursorBy(-1, 0);
+        break;
+      case Qt::Key_Right:
+        control ? MoveLooseLetterBy(1, 0) : MoveCursorBy(1, 0);
+        break;
+      case Qt::Key_Up:
+        control ? MoveLooseLetterBy(0, -1) : MoveCursorBy(0, -1);
+        break;
+      case Qt::Key_Down:
+        control ? MoveLooseLetterBy(0, 1) : MoveCursorBy(0, 1);
+        break;
+      case Qt::Key_Home:
+        MoveCursorTo(control ? TBoardPosition{0, 0} : TBoardPosition{0, at.Row});
+        break;
+      case Qt::Key_End:
+        MoveCursorTo(control ? TBoardPosition{cells.ColumnsCount - 1, cells.RowsCount - 1}
+                             : TBoardPosition{cells.ColumnsCount - 1, at.Row});
+        break;
+      case Qt::Key_Space:
+        ToggleTypingDirection();
+        break;
+      case Qt::Key_Backspace:
+        TakeBackLast();
+        break;
+      case Qt::Key_Delete:
+        TakeBackUnderCursor();
+        break;
+      case Qt::Key_Escape:
+        TakeBackAll();
+        break;
+      default:
+        break;
+    }
+  }
+  SayPending();
+  return true;
+}
+
+TBoardPosition TKeyboardPlay::Cursor() const {
+  const TBoardView* board = Form.BoardPaintBox;
+  const TCellGeometry& cells = board->Geometry();
+  return board->CursorCell().value_or(TBoardPosition{cells.ColumnsCount / 2, cells.RowsCount / 2});
+}
+
+void TKeyboardPlay::MoveCursorTo(TBoardPosition cell) {
+  TBoardView* board = Form.BoardPaintBox;
+  if (!board->Geometry().Contains(cell))
+    return;
+  board->SetCursorCell(cell);
+  // As the mouse pointer over a cell does, the letter score shows the cursor's letter.
+  Form.Game.ShowLetterScore(Form.Game.Cell(cell.Column, cell.Row).Letter);
+}
+
+void TKeyboardPlay::MoveCursorBy(int columns, int rows) {
+  const TBoardPosition at = Cursor();
+  MoveCursorTo({at.Column + columns, at.Row + rows});
+}
+
+void TKeyboardPlay::ToggleTypingDirection() {
+  TBoardView* board = Form.BoardPaintBox;
+  const bool across = board->TypingDirection() != TTypingDirection::Across;
+  board->SetTypingDirection(across ? TTypingDirection::Across : TTypingDirection::Down);
+  Say(SpokenTypingDirection(across));
+}
+
+QPoint TKeyboardPlay::CellCentre(TBoardPosition cell) const {
+  return Form.BoardPaintBox->CellRect(cell.Column, cell.Row).center();
+}
+
+bool TKeyboardPlay::Drop(QWidget* target, QWidget* source, QPoint point) {
+  const TLetterDrag& drag = Form.LetterDrag();
+  if (!drag.DragOver || !drag.DragDrop || !drag.DragOver(target, source, point))
+    return false;
+  drag.DragDrop(target, source, point);
+  return true;
+}
+
+std::optional<int> TKeyboardPlay::StockSlotOf(char letter) const {
+  for (int slot = 0; slot < StockSize; ++slot) {
+    if (Form.Game.StockLetter(slot) == letter)
+      return slot;
+  }
+  return std::nullopt;
+}
+
+void TKeyboardPlay::TypeLetter(char letter) {
+  const TBoardPosition cell = Cursor();
+  const auto slot = StockSlotOf(letter);
+  if (!slot) {
+    Refuse(NoStockLetterSpoken(letter));
+    return;
+  }
+  // The drop from that stock place, as the mouse would make it.
+  Form.DragColumn = -1;
+  Form.DragRow = -1;
+  if (!Drop(Form.BoardPaintBox, Form.StockLetterPanels[*slot], CellCentre(cell))) {
+    Refuse(CannotPlaceSpoken(letter));
+    return;
+  }
+  TypedLetters.push_back({cell, *slot});
+  StepOn(cell);
+}
+
+void TKeyboardPlay::StepOn(TBoardPosition from) {
+  const bool across = Form.BoardPaintBox->TypingDirection() == TTypingDirection::Across;
+  const TCellGeometry& cells = Form.BoardPaintBox->Geometry();
+  TBoardPosition next = from;
+  do {
+    next = across ? TBoardPosition{next.Column + 1, next.Row}
+                  : TBoardPosition{next.Column, next.Row + 1};
+  } while (cells.Contains(next) && !Form.Game.Cell(next.Column, next.Row).IsEmpty());
+  // At the edge the cursor stays on the letter just typed.
+  MoveCursorTo(cells.Contains(next) ? next : from);
+}
+
+void TKeyboardPlay::MoveLooseLetterBy(int columns, int rows) {
+  const TBoardPosition from = Cursor();
+  const TBoardPosition to{from.Column + columns, from.Row + rows};
+  if (!Form.Game.Cell(from.Column, from.Row).IsLoose()) {
+    Refuse(NoLooseLetterSpoken);
+    return;
+  }
+  Form.DragColumn = from.Column;
+  Form.DragRow = from.Row;
+  // Off the board there is no cell under the point, and the drop is refused.
+  const bool moved = Drop(Form.BoardPaintBox, Form.BoardPaintBox, CellCentre(to));
+  Form.DragColumn = -1;
+  Form.DragRow = -1;
+  if (!moved) {
+    Refuse(CannotMoveSpoken);
+    return;
+  }
+  for (TTypedLetter& typed : TypedLetters) {
+    if (typed.Cell == from)
+      typed.Cell = to;
+  }
+  MoveCursorTo(to);
+}
+
+void TKeyboardPlay::ForgetStaleTypedLetters() {
+  // A letter the mouse moved or a turn that ended leaves records that no longer hold.
+  std::erase_if(TypedLetters, [this](const TTypedLetter& typed) {
+    return !Form.Game.Cell(typed.Cell.Column, typed.Cell.Row).IsLoose();
+  });
+  if (Form.Game.LooseLettersCount() == 0)
+    TypedLetters.clear();
+}
+
+std::optional<int> TKeyboardPlay::ReturnSlotFor(TBoardPosition cell) const {
+  for (const TTypedLetter& typed : TypedLetters) {
+    if (typed.Cell == cell && Form.Game.StockLetter(typed.Slot) == 0)
+      return typed.Slot;
+  }
+  for (int slot = 0; slot < StockSize; ++slot) {
+    if (Form.Game.StockLetter(slot) == 0)
+      return slot;
+  }
+  return std::nullopt;
+}
+
+void TKeyboardPlay::TakeBack(TBoardPosition cell) {
+  const auto slot = ReturnSlotFor(cell);
+  if (!slot) {
+    Refuse(NoRoomInStockSpoken);
+    return;
+  }
+  Form.DragColumn = cell.Column;
+  Form.DragRow = cell.Row;
+  const bool returned = Drop(Form.StockLetterPanels[*slot], Form.BoardPaintBox, {});
+  Form.DragColumn = -1;
+  Form.DragRow = -1;
+  if (!returned) {
+    Refuse(NoLooseLetterSpoken);
+    return;
+  }
+  std::erase_if(TypedLetters, [cell](const TTypedLetter& typed) { return typed.Cell == cell; });
+  MoveCursorTo(cell);
+}
+
+void TKeyboardPlay::TakeBackLast() {
+  // The last letter typed; letters the mouse laid come after those, newest first.
+  std::optional<TBoardPosition> last;
+  if (!TypedLetters.empty()) {
+    last = TypedLetters.back().Cell;
+  } else if (const auto loose = Form.Game.LooseLetters(); !loose.empty()) {
+    last = loose.back();
+  }
+  if (!last) {
+    Refuse(NothingToTakeBackSpoken);
+    return;
+  }
+  TakeBack(*last);
+}
+
+void TKeyboardPlay::TakeBackUnderCursor() {
+  const TBoardPosition cell = Cursor();
+  if (!Form.Game.Cell(cell.Column, cell.Row).IsLoose()) {
+    Refuse(NoLooseLetterSpoken);
+    return;
+  }
+  TakeBack(cell);
+}
+
+void TKeyboardPlay::TakeBackAll() {
+  if (Form.Game.LooseLettersCount() == 0) {
+    Refuse(NothingToTakeBackSpoken);
+    return;
+  }
+  // Last first, so each letter finds its own place free and the cursor ends on the first.
+  for (int left = Form.Game.LooseLettersCount(); left > 0; --left) {
+    const int before = Form.Game.LooseLettersCount();
+    TakeBackLast();
+    if (Form.Game.LooseLettersCount() == before)
+      return;
+    ForgetStaleTypedLetters();
+  }
+}
+
+void TKeyboardPlay::PutWord(bool flipped) {
+  QPushButton* button = flipped ? Form.PutFlippedWordButton : Form.PutWordButton;
+  if (!button->isEnabled()) {
+    Refuse(CannotPutWordSpoken);
+    return;
+  }
+  // The button's own click, so the word is put exactly as the mouse puts it.
+  button->click();
+  if (Form.Game.LooseLettersCount() != 0) {
+    BeepDefault();
+    if (Pending.isEmpty())
+      Pending.append(Spoken(CannotPutWordSpoken));
+  }
+}
+
+void TKeyboardPlay::ReadAloud(int key) {
+  switch (key) {
+    case Qt::Key_R: {
+      std::vector<char> letters;
+      for (int slot = 0; slot < StockSize; ++slot)
+        letters.push_back(Form.Game.StockLetter(slot));
+      Say(SpokenStock(letters));
+      break;
+    }
+    case Qt::Key_W:
+      Say(SpokenWord(Form.Game.PutWordEnabled() ? Form.Game.GetLooseWord() : std::string()));
+      break;
+    default:
+      Say(Form.ScoreLabel->text().toLocal8Bit().toStdString());
+      break;
+  }
+}
+
+// --- The stock
+
+bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = ModifiersOf(key);
+  const bool control = modifiers == Qt::ControlModifier;
+  const bool plain = modifiers == Qt::NoModifier;
+  const int code = key.key();
+  if ((code == Qt::Key_Left || code == Qt::Key_Right) && (plain || control)) {
+    const int to = slot + (code == Qt::Key_Left ? -1 : 1);
+    if (plain) {
+      if (to >= 0 && to < StockSize)
+        FocusStockPlace(to);
+    } else if (to >= 0 && to < StockSize &&
+               Drop(Form.StockLetterPanels[to], Form.StockLetterPanels[slot], {})) {
+      FocusStockPlace(to);
+    } else {
+      Refuse(CannotMoveSpoken);
+    }
+  } else if ((code == Qt::Key_Home || code == Qt::Key_End) && plain) {
+    FocusStockPlace(code == Qt::Key_Home ? 0 : StockSize - 1);
+  } else if ((IsEnterKey(code) || code == Qt::Key_Down) && plain) {
+    if (Form.BoardPaintBox->isVisible())
+      Form.BoardPaintBox->setFocus(Qt::TabFocusReason);
+  } else if ((code == Qt::Key_Menu && plain) ||
+             (code == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    OpenChangeLetterMenu(slot);
+  } else {
+    return false;
+  }
+  SayPending();
+  return true;
+}
+
+void TKeyboardPlay::FocusStockPlace(int slot) {
+  for (int place = 0; place < StockSize; ++place)
+    Form.StockLetterPanels[place]->setFocusPolicy(place == slot ? Qt::TabFocus : Qt::NoFocus);
+  Form.StockLetterPanels[slot]->setFocus(Qt::TabFocusReason);
+}
+
+void TKeyboardPlay::ShowStockFocus(QLabel* panel, bool focused) {
+  // Sunk in and thick while it has the keys, raised as designed otherwise.
+  panel->setFrameStyle(QFrame::Panel | (focused ? QFrame::Sunken : QFrame::Raised));
+  panel->setLineWidth(focused ? 3 : 1);
+}
+
+void TKeyboardPlay::OpenChangeLetterMenu(int slot) {
+  if (!Form.Game.CanChangeLetter(slot)) {
+    Refuse(CannotChangeLetterSpoken);
+    return;
+  }
+  QLabel* panel = Form.StockLetterPanels[slot];
+  Form.ChangeLetterTarget = slot;
+  Form.ChangeLetterMenu->popup(panel->mapToGlobal(QPoint(0, panel->height())));
+}
+
+bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = ModifiersOf(key);
+  if (!IsLetterKey(key.key()) || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+    return false;
+  // The captions are the letters themselves, with no mnemonic to find them by.
+  const QString caption(QChar::fromLatin1(LetterOf(key.key())));
+  for (QAction* item : Form.ChangeLetterMenu->actions()) {
+    if (item->text() != caption)
+      continue;
+    Form.ChangeLetterMenu->hide();
+    const std::optional<int> slot = Form.ChangeLetterTarget;
+    item->trigger();
+    if (slot)
+      Pending.prepend(Form.StockLetterPanels[*slot]->accessibleName());
+    SayPending();
+    return true;
+  }
+  return false;
+}
+
+// --- Where the keys arrive
+
+bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == Form.ChangeLetterMenu) {
+    return type == QEvent::KeyPress && ChangeLetterMenuKey(*static_cast<QKeyEvent*>(event));
+  }
+  const QVariant place = watched->property(StockPlaceProperty);
+  if (place.isValid()) {
+    auto* panel = static_cast<QLabel*>(watched);
+    if (type == QEvent::KeyPress)
+      return StockKeyPress(place.toInt(), *static_cast<QKeyEvent*>(event));
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut)
+      ShowStockFocus(panel, type == QEvent::FocusIn);
+    return false;
+  }
+  if (type == QEvent::ShortcutOverride && TakesSpace(watched)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && ModifiersOf(*key) == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+  }
+  return false;
+}

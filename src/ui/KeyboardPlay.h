@@ -1,0 +1,86 @@
+// The whole game from the keyboard. The board cursor types, moves and takes back letters, the
+// stock places move theirs and open the change-letter menu, and the bare-key shortcuts give
+// way wherever the key means something else. Each key runs the drop its drag would end in,
+// so a key can do what the mouse can and nothing more; a refused move beeps once and changes
+// nothing. What a move reports is handed on to the screen reader.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+
+class QKeyEvent;
+class QLabel;
+class QWidget;
+class TCorvellineForm;
+class TSpokenReport;
+
+class TKeyboardPlay final : public QObject {
+ public:
+  explicit TKeyboardPlay(TCorvellineForm& form);
+  ~TKeyboardPlay() override;
+
+  // The game showed a label; the score, last-word and letter-change lines are spoken.
+  void LabelShown(const QLabel* label, const QString& before, const QString& text);
+  // A stock place's letter changed; its name for the screen reader follows.
+  void StockLetterShown(int slot);
+
+  bool BoardTakesKey(const QKeyEvent& key) const;
+  bool BoardKeyPress(const QKeyEvent& key);
+  bool StockKeyPress(int slot, const QKeyEvent& key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A letter typed this turn and the stock place it came from, for taking it back there.
+  struct TTypedLetter {
+    TBoardPosition Cell;
+    int Slot = 0;
+  };
+
+  void SetUpFocus();
+  void SetUpShortcuts();
+  void SetUpScreenReader();
+
+  TBoardPosition Cursor() const;
+  void MoveCursorTo(TBoardPosition cell);
+  void MoveCursorBy(int columns, int rows);
+  void TypeLetter(char letter);
+  void StepOn(TBoardPosition from);
+  void MoveLooseLetterBy(int columns, int rows);
+  void TakeBackLast();
+  void TakeBackUnderCursor();
+  void TakeBackAll();
+  void TakeBack(TBoardPosition cell);
+  void PutWord(bool flipped);
+  void ToggleTypingDirection();
+  void ReadAloud(int key);
+
+  std::optional<int> StockSlotOf(char letter) const;
+  std::optional<int> ReturnSlotFor(TBoardPosition cell) const;
+  void ForgetStaleTypedLetters();
+  // Runs the drop a drag from source to target at point would end in; false when the drop
+  // would be refused, and then nothing happens.
+  bool Drop(QWidget* target, QWidget* source, QPoint point);
+  QPoint CellCentre(TBoardPosition cell) const;
+
+  void FocusStockPlace(int slot);
+  void ShowStockFocus(QLabel* panel, bool focused);
+  void OpenChangeLetterMenu(int slot);
+  bool ChangeLetterMenuKey(const QKeyEvent& key);
+
+  void Refuse(const std::string& why);
+  void Say(const std::string& report);
+  void SayPending();
+
+  TCorvellineForm& Form;
+  TSpokenReport* Report;
+  std::vector<TTypedLetter> TypedLetters;
+  QStringList Pending;
+  bool PendingQueued = false;
+};

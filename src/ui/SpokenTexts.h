@@ -1,0 +1,28 @@
+// What the screen reader says about the board, the stock and the keys' moves. Short, with the
+// letter first: a player who hears many of them wants the news at the start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+
+// "E, fixed", "S, placed this turn, scores 1" or "empty".
+std::string SpokenCell(TBoardCell cell, int letterScore);
+// "C, scores 3" or "empty".
+std::string SpokenStockPlace(char letter, int letterScore);
+// "Stock letters: C, A, empty, ..."
+std::string SpokenStock(const std::vector<char>& letters);
+// "Word CAT", or "No word" for none.
+std::string SpokenWord(const std::string& word);
+std::string SpokenTypingDirection(bool across);
+
+// Why a key's move was refused.
+std::string NoStockLetterSpoken(char letter);
+std::string CannotPlaceSpoken(char letter);
+inline const std::string CannotMoveSpoken = "The letter cannot move there";
+inline const std::string NoLooseLetterSpoken = "No loose letter here";
+inline const std::string NothingToTakeBackSpoken = "No loose letter to take back";
+inline const std::string NoRoomInStockSpoken = "No empty stock place";
+inline const std::string CannotPutWordSpoken = "The loose letters form no word to put";
+inline const std::string CannotChangeLetterSpoken = "No letter change for this place";
