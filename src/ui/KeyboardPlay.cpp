@@ -95,8 +95,9 @@ void TKeyboardPlay::SetUpFocus() {
       control->installEventFilter(this);
   }
   Form.ChangeLetterMenu->installEventFilter(this);
-  // The window still opens with the keys on the first box, where it always did.
-  Form.ColumnsCountComboBox->setFocus(Qt::OtherFocusReason);
+  // The window opens with the keys on the stock, the first stop while there is no board: there
+  // Space still hides the window, and the bare keys still run their commands.
+  Form.StockLetterPanels[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void TKeyboardPlay::SetUpShortcuts() {
@@ -119,7 +120,7 @@ void TKeyboardPlay::SetUpScreenReader() {
   Form.BoardPaintBox->setAccessibleName("Board");
   Form.BoardPaintBox->CellName = [this](TBoardPosition cell) {
     const TBoardCell shown = Form.Game.Cell(cell.Column, cell.Row);
-    return Spoken(SpokenCell(shown, Form.Game.DefaultLetterScore(shown.Letter)));
+    return Spoken(SpokenCell(shown, Form.Game.Dictionary().LetterScore(shown.Letter)));
   };
   for (int slot = 0; slot < StockSize; ++slot)
     StockLetterShown(slot);
@@ -151,7 +152,7 @@ void TKeyboardPlay::StockLetterShown(int slot) {
     return;
   const char letter = Form.Game.StockLetter(slot);
   Form.StockLetterPanels[slot]->setAccessibleName(
-      Spoken(SpokenStockPlace(letter, Form.Game.DefaultLetterScore(letter))));
+      Spoken(SpokenStockPlace(letter, Form.Game.Dictionary().LetterScore(letter))));
 }
 
 void TKeyboardPlay::SayPending() {
@@ -204,6 +205,7 @@ bool TKeyboardPlay::BoardTakesKey(const QKeyEvent& key) const {
 bool TKeyboardPlay::BoardKeyPress(const QKeyEvent& key) {
   if (!BoardTakesKey(key))
     return false;
+  KeysUsed = true;
   const int code = key.key();
   const bool control = ModifiersOf(key) & Qt::ControlModifier;
   const bool shift = ModifiersOf(key) & Qt::ShiftModifier;
@@ -501,11 +503,13 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
   } else {
     return false;
   }
+  KeysUsed = true;
   SayPending();
   return true;
 }
 
 void TKeyboardPlay::FocusStockPlace(int slot) {
+  KeysUsed = true;
   for (int place = 0; place < StockSize; ++place)
     Form.StockLetterPanels[place]->setFocusPolicy(place == slot ? Qt::TabFocus : Qt::NoFocus);
   Form.StockLetterPanels[slot]->setFocus(Qt::TabFocusReason);
@@ -559,8 +563,12 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     auto* panel = static_cast<QLabel*>(watched);
     if (type == QEvent::KeyPress)
       return StockKeyPress(place.toInt(), *static_cast<QKeyEvent*>(event));
-    if (type == QEvent::FocusIn || type == QEvent::FocusOut)
-      ShowStockFocus(panel, type == QEvent::FocusIn);
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+      // The window opening with the keys here shows nothing until the keys are used.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      ShowStockFocus(
+          panel, type == QEvent::FocusIn && (KeysUsed || reason != Qt::ActiveWindowFocusReason));
+    }
     return false;
   }
   if (type == QEvent::ShortcutOverride && TakesSpace(watched)) {

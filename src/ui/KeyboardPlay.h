@@ -83,4 +83,6 @@ class TKeyboardPlay final : public QObject {
   std::vector<TTypedLetter> TypedLetters;
   QStringList Pending;
   bool PendingQueued = false;
+  // Whether the player has used the keys on the board or the stock yet.
+  bool KeysUsed = false;
 };

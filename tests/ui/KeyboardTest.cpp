@@ -160,7 +160,7 @@ TEST_F(KeyboardTest, TheKeysOnTheBoard) {
 
 TEST_F(KeyboardTest, RefusedKeysBeepOnceAndChangeNothing) {
   NewKeyboardGame("CATSRA.");
-  Form->Game.SetCell(9, 5, {'X', false});
+  ChangeGame([](TGameState& state) { state.SetCell(9, 5, {'X', false}); });
   TabToBoard();
   GoTo({9, 4});
   Type("C");  // a loose C at the right edge, on the X
@@ -284,8 +284,8 @@ TEST_F(KeyboardTest, ALetterChangedFromTheKeyboard) {
 
 TEST_F(KeyboardTest, TabReachesTheBoardFirstThenTheStock) {
   OpenActiveWindow();
-  // The window opens with the keys where they always were.
-  EXPECT_EQ(FocusName(), "ColumnsCountComboBox");
+  // The window opens with the keys on the stock, where Space still hides it.
+  EXPECT_EQ(FocusName(), "StockLetter1Panel");
   NewKeyboardGame("CATSRAT");
   TabToBoard();
   Type("CA");  // the put-word buttons take the focus only while they work
