@@ -138,6 +138,10 @@ std::string GetProgramFilesPath() {
   return GetSystemDirectoryPath(CSIDL_PROGRAM_FILES);
 }
 
+std::string GetSystemDirectoryName(int folderKind) {
+  return FolderOfKind(folderKind);
+}
+
 bool BrowseForDirectory(std::string& path, const std::string& root, const std::string& title) {
   path.clear();
   const auto chosen = Dialogs().BrowseForFolder(title, root);
@@ -164,6 +168,14 @@ bool MakeDirectories(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   return !error && std::filesystem::is_directory(folder, error);
+}
+
+bool RemoveEmptyDirectory(const std::string& folder) {
+  SetLastSystemError(0);
+  if (::rmdir(folder.c_str()) == 0)
+    return true;
+  StoreErrno();
+  return false;
 }
 
 bool RemoveFile(const std::string& path) {

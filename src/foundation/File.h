@@ -28,6 +28,9 @@ std::string GetSystemDirectoryPath(int folderKind);
 std::string GetDesktopPath();
 std::string GetProgramLinksPath();
 std::string GetProgramFilesPath();
+// The folder of the given kind as GetSystemDirectoryPath names it, without a trailing
+// delimiter and without making it.
+std::string GetSystemDirectoryName(int folderKind);
 // Where the player's programs keep their data: $XDG_DATA_HOME, or ~/.local/share when that is
 // unset or relative. No delimiter at the end; not created.
 std::string GetDataHomePath();
@@ -40,6 +43,8 @@ bool BrowseForDirectory(std::string& path, const std::string& root, const std::s
 bool MakeDirectory(const std::string& folder);
 // Makes folder and every missing folder above it. True when folder is a folder afterwards.
 bool MakeDirectories(const std::string& folder);
+// Removes folder only when it is empty; never a link. True when it was removed.
+bool RemoveEmptyDirectory(const std::string& folder);
 
 // Deletes a file, or a link as a link. True when it was deleted; false (with the last system
 // error set) when it was missing or could not be deleted.

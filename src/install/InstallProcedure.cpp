@@ -1,7 +1,9 @@
 #include "install/InstallProcedure.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
@@ -57,6 +59,55 @@ void MakeMenuEntries(const std::string& menuFolder, const std::string& installFo
   }
 }
 
+// The folders an install makes on its way: the installation folder, the desktop's, the menu
+// folder and the uninstall record's folder, each with the missing folders above it. Outermost
+// first, so the uninstall takes them away innermost first.
+std::vector<std::string> MissingFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> missing;
+  for (const std::string& folder : folders) {
+    std::vector<std::string> chain;
+    for (std::string path = WithoutFinalDelimiter(folder); !path.empty() && !PathExists(path);
+         path = WithoutFinalDelimiter(GetParentPath(path))) {
+      chain.push_back(path);
+    }
+    for (auto path = chain.rbegin(); path != chain.rend(); ++path) {
+      if (std::find(missing.begin(), missing.end(), *path) == missing.end())
+        missing.push_back(*path);
+    }
+  }
+  return missing;
+}
+
+std::vector<std::string> FoldersOnTheWay(const std::string& folder,
+                                         const std::string& menuFolderName) {
+  return MissingFolders({folder, GetSystemDirectoryName(CSIDL_DESKTOPDIRECTORY),
+                         Join(GetSystemDirectoryName(CSIDL_PROGRAMS), menuFolderName),
+                         GetParentPath(GetRegistryFilePath())});
+}
+
+std::vector<std::string> ThatExist(std::vector<std::string> folders) {
+  std::erase_if(folders, [](const std::string& folder) { return !PathExists(folder); });
+  return folders;
+}
+
+bool IsSameOrBelow(const std::string& path, const std::string& folder) {
+  const std::string top = WithoutFinalDelimiter(folder);
+  return !top.empty() && (path == top || path.rfind(PathWithDelimiter(top), 0) == 0);
+}
+
+// Only the folders on the uninstall's own way are taken, and only once they are empty: never
+// the desktop folder itself, whatever the record says.
+void RemoveMadeFolders(const std::vector<std::string>& made, const std::vector<std::string>& ways) {
+  const std::string desktop = WithoutFinalDelimiter(GetSystemDirectoryName(CSIDL_DESKTOPDIRECTORY));
+  for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
+    const bool onTheWay = std::any_of(ways.begin(), ways.end(), [&](const std::string& way) {
+      return IsSameOrBelow(way, *folder);
+    });
+    if (onTheWay && *folder != desktop)
+      RemoveEmptyDirectory(*folder);
+  }
+}
+
 // The installer holds the program's single-instance lock, and the game it starts takes the
 // same one at once: give it up first, or the game would find itself already running.
 void StartInstalledProgram(const std::string& executable) {
@@ -82,38 +133,41 @@ void TInstallProcedure::Execute(const std::string& folder) {
 }
 
 void TInstallProcedure::Install(const std::string& parent) {
-  GuardReport(
-      ERR_SITE,
-      "Failed to install program. Check to see if you have rights to write in the "
-      "installation directory.",
-      [&] {
-        const std::string source = GetProgramPath();
-        const std::string distributionName = HoldingFolderName(source);
-        if (parent.empty())
-          RAISE_ERR("Installation directory is empty.");
-        // Without a name the folder to install into would be the chosen folder itself, and
-        // the copy would take everything beside the installer with it.
-        if (distributionName.empty())
-          RAISE_ERR("The distribution directory has no name.", source);
-        const std::string folder = Join(parent, distributionName);
-        if (!ShowQueryBox("Install the program in directory \"" + folder + "\"?"))
-          return;
-        CopyDirectory(source, folder);
-        const std::string executable = InstalledExecutable(folder, ProgramTitle);
-        const std::string uninstallCommand = executable + " " + UninstallArgument;
-        MyRenameFile(Join(folder, std::string(InstallerFileName) + ExecutableExtension), executable,
-                     true);
-        MakeLink(executable, Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)),
-                 true, true, "");
-        const std::string menuFolder = Join(GetProgramLinksPath(), distributionName);
-        // A menu folder left by an earlier install is used as it is.
-        if (!MakeDirectory(menuFolder))
-          RAISE_ERR("Failed to create directory.", menuFolder, "", GetLastSystemError());
-        MakeMenuEntries(menuFolder, folder, executable, ProgramTitle);
-        GuardReport(ERR_SITE, "Failed to prepare uninstaller.",
-                    [&] { SetUninstallRegistry(ProgramTitle, ProgramTitle, uninstallCommand); });
-        StartInstalledProgram(executable);
-      });
+  GuardReport(ERR_SITE,
+              "Failed to install program. Check to see if you have rights to write in the "
+              "installation directory.",
+              [&] {
+                const std::string source = GetProgramPath();
+                const std::string distributionName = HoldingFolderName(source);
+                if (parent.empty())
+                  RAISE_ERR("Installation directory is empty.");
+                // Without a name the folder to install into would be the chosen folder itself, and
+                // the copy would take everything beside the installer with it.
+                if (distributionName.empty())
+                  RAISE_ERR("The distribution directory has no name.", source);
+                const std::string folder = Join(parent, distributionName);
+                if (!ShowQueryBox("Install the program in directory \"" + folder + "\"?"))
+                  return;
+                const std::vector<std::string> missing = FoldersOnTheWay(folder, distributionName);
+                CopyDirectory(source, folder);
+                const std::string executable = InstalledExecutable(folder, ProgramTitle);
+                const std::string uninstallCommand = executable + " " + UninstallArgument;
+                MyRenameFile(Join(folder, std::string(InstallerFileName) + ExecutableExtension),
+                             executable, true);
+                MakeLink(executable,
+                         Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)), true,
+                         true, "");
+                const std::string menuFolder = Join(GetProgramLinksPath(), distributionName);
+                // A menu folder left by an earlier install is used as it is.
+                if (!MakeDirectory(menuFolder))
+                  RAISE_ERR("Failed to create directory.", menuFolder, "", GetLastSystemError());
+                MakeMenuEntries(menuFolder, folder, executable, ProgramTitle);
+                GuardReport(ERR_SITE, "Failed to prepare uninstaller.", [&] {
+                  SetUninstallRegistry(ProgramTitle, ProgramTitle, uninstallCommand);
+                  AddUninstallFolders(ProgramTitle, ThatExist(missing));
+                });
+                StartInstalledProgram(executable);
+              });
 }
 
 void TInstallProcedure::Uninstall(const std::string& folder) {
@@ -129,11 +183,15 @@ void TInstallProcedure::Uninstall(const std::string& folder) {
       RAISE_ERR("The installation directory has no name.", folder);
     if (!ShowQueryBox("Delete directory \"" + folder + "\" (and all contained files)?"))
       return;
+    const std::vector<std::string> made = GetUninstallFolders(ProgramTitle);
     DeleteDirectoryNoErrors(folder);
     // A desktop entry the player removed already is no error.
     RemoveFile(Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)));
-    DeleteDirectoryNoErrors(Join(GetProgramLinksPath(), menuFolderName));
+    const std::string menuFolder = Join(GetProgramLinksPath(), menuFolderName);
+    DeleteDirectoryNoErrors(menuFolder);
     DeleteUninstallerRegistry(ProgramTitle);
+    RemoveMadeFolders(made,
+                      {folder, menuFolder, GetDesktopPath(), GetParentPath(GetRegistryFilePath())});
     ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");
   });
 }

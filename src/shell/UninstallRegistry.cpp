@@ -1,5 +1,6 @@
 #include "shell/UninstallRegistry.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "foundation/Error.h"
@@ -11,6 +12,9 @@
 namespace {
 
 const std::string UninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+// "CreatedFolder1", "CreatedFolder2", ...: one value for each folder an install made.
+const std::string CreatedFolderValue = "CreatedFolder";
+constexpr int MaxFolderLength = 4096;
 
 // The registry file, read through a store that reports nothing: the callers drop every
 // failure. A missing file is an empty registry.
@@ -35,6 +39,23 @@ bool IsKeyOrSubkey(const std::string& name, const std::string& key) {
 // A line break would start a new value or key of its own.
 bool HasLineBreak(const std::string& text) {
   return text.find_first_of("\r\n") != std::string::npos;
+}
+
+std::vector<std::string> ReadFolders(TStoredTextList& registry, const std::string& key) {
+  std::vector<std::string> folders;
+  for (int n = 1;; ++n) {
+    std::string folder;
+    registry.ReadText(key, CreatedFolderValue + std::to_string(n), MaxFolderLength, folder, false);
+    if (folder.empty())
+      return folders;
+    folders.push_back(folder);
+  }
+}
+
+bool HasKey(const TStoredTextList& registry, const std::string& key) {
+  const std::vector<std::string> names = registry.SectionNames();
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return SameText(name, key); });
 }
 
 }  // namespace
@@ -76,7 +97,47 @@ void DeleteUninstallerRegistry(const std::string& keyName) {
         erased = true;
       }
     }
-    if (erased)
-      SaveRegistry(registry);
+    if (!erased)
+      return;
+    // The file goes with the last record in it; a save would leave it empty.
+    if (registry.SectionNames().empty() && RemoveFile(path))
+      return;
+    SaveRegistry(registry);
   });
+}
+
+void AddUninstallFolders(const std::string& keyName, const std::vector<std::string>& folders) {
+  GuardDrop(ERR_SITE, [&] {
+    const std::string path = GetRegistryFilePath();
+    if (path.empty() || keyName.empty() || !PathExists(path))
+      RAISE_ERR("Failed to open key.", UninstallKey + keyName, "", ENOENT);
+    const std::string key = UninstallKey + keyName;
+    TStoredTextList registry;
+    OpenRegistry(registry, path);
+    if (!HasKey(registry, key))
+      RAISE_ERR("Failed to open key.", key, "", ENOENT);
+    std::vector<std::string> recorded = ReadFolders(registry, key);
+    for (const std::string& folder : folders) {
+      if (!folder.empty() && !HasLineBreak(folder) &&
+          std::find(recorded.begin(), recorded.end(), folder) == recorded.end()) {
+        recorded.push_back(folder);
+      }
+    }
+    for (std::size_t i = 0; i < recorded.size(); ++i)
+      registry.WriteText(key, CreatedFolderValue + std::to_string(i + 1), recorded[i]);
+    SaveRegistry(registry);
+  });
+}
+
+std::vector<std::string> GetUninstallFolders(const std::string& keyName) {
+  std::vector<std::string> folders;
+  GuardDrop(ERR_SITE, [&] {
+    const std::string path = GetRegistryFilePath();
+    if (path.empty() || keyName.empty() || !PathExists(path))
+      return;
+    TStoredTextList registry;
+    OpenRegistry(registry, path);
+    folders = ReadFolders(registry, UninstallKey + keyName);
+  });
+  return folders;
 }

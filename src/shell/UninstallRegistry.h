@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The registry file of the local-machine root.
 std::string GetRegistryFilePath();
@@ -12,3 +13,11 @@ void SetUninstallRegistry(const std::string& keyName, const std::string& display
                           const std::string& uninstallString);
 // Removes the uninstall key keyName with its subkeys. Failures are dropped.
 void DeleteUninstallerRegistry(const std::string& keyName);
+
+// Records under the existing uninstall key keyName the folders an install made, so that the
+// uninstall can take them away again once they are empty. Folders recorded by an earlier
+// install stay recorded. Failures are dropped.
+void AddUninstallFolders(const std::string& keyName, const std::vector<std::string>& folders);
+// The folders recorded under the uninstall key keyName, in the order recorded; none when the
+// record cannot be read.
+std::vector<std::string> GetUninstallFolders(const std::string& keyName);

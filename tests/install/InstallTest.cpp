@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "foundation/File.h"
 #include "foundation/Program.h"
@@ -191,6 +192,75 @@ TEST_F(InstallTest, AnUninstallerInTheRootFolderDeletesNothing) {
   EXPECT_TRUE(Dialogs.Boxes.empty());
   EXPECT_TRUE(PathExists(MenuFolder() + "/Corvelline.desktop"));
   EXPECT_NE(RegistryText().find(UninstallKey), std::string::npos);
+}
+
+// Every folder and file below folder, relative to it; folders end in a delimiter.
+std::set<std::string> TreeBelow(const std::string& folder) {
+  std::set<std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string path = fs::relative(entry.path(), folder).string();
+    tree.insert(entry.is_directory() && !entry.is_symlink() ? path + "/" : path);
+  }
+  return tree;
+}
+
+class UninstallTreeTest : public InstallTest {
+ protected:
+  // Installs into parent, plays a little, and uninstalls again: the home then holds what it
+  // held before and what the player made, and nothing of the game's own.
+  void InstallPlayAndUninstall(const std::string& parent);
+};
+
+void UninstallTreeTest::InstallPlayAndUninstall(const std::string& parent) {
+  const std::set<std::string> before = TreeBelow(Home.Home());
+  Installed = parent + "/Corvelline";
+  InstallInto(parent);
+
+  ASSERT_TRUE(WaitForStart());
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  ASSERT_NE(TreeBelow(Home.Home()), before);
+  WriteTextFile(Installed + "/Corvelline.ini", "[CorvellineGame]\nColumnsCount=12\n");
+  WriteTextFile(Home.Home() + "/Desktop/Evening.cvg", "[CorvellineGame]\nScore=42\n");
+
+  UninstallInstalled();
+
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  std::set<std::string> expected = before;
+  expected.insert("Desktop/Evening.cvg");
+  EXPECT_EQ(TreeBelow(Home.Home()), expected);
+}
+
+TEST_F(UninstallTreeTest, UninstallLeavesALivedInHomeAsTheInstallFoundIt) {
+  // The desktop, the menu folder with another program's entry, and an empty folder of the
+  // player's, all there before the game came.
+  fs::create_directories(Home.Home() + "/Desktop");
+  fs::create_directories(Home.Home() + "/.local/share/applications");
+  fs::create_directories(Home.Home() + "/.local/share/Empty");
+  WriteTextFile(Home.Home() + "/Desktop/notes.txt", "notes");
+  WriteTextFile(Home.Home() + "/.local/share/applications/other.desktop", "[Desktop Entry]\n");
+  InstallPlayAndUninstall(Home.Home() + "/.local/share");
+}
+
+TEST_F(UninstallTreeTest, UninstallTakesEveryFolderTheInstallMadeButTheEmptyDesktop) {
+  // Nothing but an empty desktop: the data folders, the menu folder and the record's folder
+  // are all the install's, and go again; the desktop stays, empty as it was.
+  fs::remove_all(Home.Home());
+  fs::create_directories(Home.Home() + "/Desktop");
+  InstallPlayAndUninstall(Parent);
+  EXPECT_FALSE(PathExists(Home.Home() + "/.local"));
+}
+
+TEST_F(UninstallTreeTest, ReinstallKeepsTheFoldersOfTheFirstInstallRecorded) {
+  // The second install finds the first one's folders; they are the game's all the same.
+  fs::create_directories(Home.Home() + "/Desktop");
+  const std::set<std::string> before = TreeBelow(Home.Home());
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  UninstallInstalled();
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_EQ(TreeBelow(Home.Home()), before);
 }
 
 TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {

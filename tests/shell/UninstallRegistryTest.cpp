@@ -82,3 +82,29 @@ TEST_F(UninstallRegistryTest, EntryThatCannotBeWrittenIsDroppedSilently) {
   EXPECT_THAT(Presenter.Reports, IsEmpty());
   EXPECT_FALSE(Err.Pending);
 }
+
+TEST_F(UninstallRegistryTest, FoldersAreRecordedOnlyUnderTheEntryAndAddUp) {
+  AddUninstallFolders("Corvelline", {"/data/Corvelline"});
+  EXPECT_FALSE(fs::exists(Registry()));
+  SetUninstallRegistry("Corvelline", "Corvelline", "/g/Corvelline /Uninstall");
+  AddUninstallFolders("Corvelline", {"/data/Corvelline", "/data/registry"});
+  AddUninstallFolders("Corvelline", {"/data/registry", "/data/new\nline", "/data/applications"});
+  AddUninstallFolders("Other", {"/data/other"});
+  EXPECT_EQ(GetUninstallFolders("Corvelline"),
+            (std::vector<std::string>{"/data/Corvelline", "/data/registry", "/data/applications"}));
+  EXPECT_EQ(GetUninstallFolders("Other"), std::vector<std::string>{});
+  EXPECT_EQ(ReadTextFile(Registry()).find("[Software\\Other]"), std::string::npos);
+  EXPECT_THAT(Presenter.Reports, IsEmpty());
+}
+
+TEST_F(UninstallRegistryTest, TheFileGoesWithItsLastEntry) {
+  SetUninstallRegistry("Corvelline", "Corvelline", "/g/Corvelline /Uninstall");
+  SetUninstallRegistry("Corvelline Deluxe", "Deluxe", "/g/Deluxe /Uninstall");
+  DeleteUninstallerRegistry("Corvelline");
+  EXPECT_TRUE(fs::exists(Registry()));
+  DeleteUninstallerRegistry("Corvelline Deluxe");
+  EXPECT_FALSE(fs::exists(Registry()));
+  // The folder stays: whether the game made it is the install's to know.
+  EXPECT_TRUE(fs::is_directory(fs::path(Registry()).parent_path()));
+  EXPECT_THAT(Presenter.Reports, IsEmpty());
+}
