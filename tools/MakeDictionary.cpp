@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DictionaryMaker.h"
+#include "foundation/Program.h"
 #include "game/WordsListText.h"
 
 namespace {
@@ -80,6 +81,7 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeLimitSignal();
   TArguments arguments;
   if (!ParseArguments(argc, argv, arguments)) {
     std::cerr << Usage;

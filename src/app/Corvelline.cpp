@@ -74,6 +74,7 @@ void RunWindows(TRun& run) {
 }
 
 int WinMain(int& argc, char** argv, const TRunSteps& steps) {
+  IgnoreFileSizeLimitSignal();
   if (IsProgramInstanceRunning("Corvelline")) {
     // Without a task bar nothing else brings a hidden game back.
     ShowProgramInstance("Corvelline");

@@ -1,5 +1,6 @@
 #include "foundation/FileWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,16 +58,50 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A hidden name beside the target, so the final rename never crosses a file system.
+constexpr std::size_t kMaxNameLength = 200;  // room for the suffix within NAME_MAX
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kRandomDigits = 8;
+
+// The temporary files of a save of target are named "." + its name + "." + eight hexadecimal
+// digits + ".tmp", hidden beside it, so the final rename never crosses a file system.
+std::string TemporaryPrefixFor(const std::string& target) {
+  return "." + NameOf(target).substr(0, kMaxNameLength) + ".";
+}
+
 std::string TemporaryNameFor(const std::string& target, std::mt19937& random) {
-  constexpr std::size_t kMaxNameLength = 200;  // room for the suffix within NAME_MAX
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-  std::string name = NameOf(target).substr(0, kMaxNameLength);
+  char digits[kRandomDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
   std::string folder = FolderOf(target);
   if (folder.back() != '/')
     folder += '/';
-  return folder + "." + name + suffix;
+  return folder + TemporaryPrefixFor(target) + digits + std::string(kTemporaryEnd);
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kRandomDigits + kTemporaryEnd.size() ||
+      !name.starts_with(prefix) || !name.ends_with(kTemporaryEnd))
+    return false;
+  const std::string_view digits = name.substr(prefix.size(), kRandomDigits);
+  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// A save that was killed on its way leaves its temporary file behind; the next save of the
+// same file takes it away. Only regular files of exactly that name, owned by this user, go.
+void RemoveStaleTemporaryFiles(const std::string& target) {
+  DIR* listing = ::opendir(FolderOf(target).c_str());
+  if (listing == nullptr)
+    return;
+  const std::string prefix = TemporaryPrefixFor(target);
+  const int folder = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    struct stat info {};
+    if (IsTemporaryNameOf(entry->d_name, prefix) &&
+        ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+      ::unlinkat(folder, entry->d_name, 0);
+    }
+  }
+  ::closedir(listing);
 }
 
 // Gives the temporary file the permission bits asked for, or else the old file's; a new file
@@ -125,6 +160,7 @@ TReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view 
   if (path.empty())
     return {TReplaceFailure::Create, ENOENT, {}};
   const std::string target = mode.ThroughLink ? ResolveSaveTarget(path) : path;
+  RemoveStaleTemporaryFiles(target);
   std::string temporaryName;
   TFileDescriptor file(CreateTemporaryFile(target, mode, temporaryName));
   if (!file.IsOpen())
@@ -183,13 +219,22 @@ bool AppendAtEnd(int file, std::string_view bytes, std::uint64_t emptyAbove) {
 
 }  // namespace
 
+// A link planted at path is not followed, and only a regular file is written: a log that
+// empties itself must never empty some other file. Opening without blocking keeps a pipe put
+// there from holding the program up.
 bool AppendToFile(const std::string& path, std::string_view bytes, std::uint64_t emptyAbove) {
   SetLastSystemError(0);
-  TFileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  TFileDescriptor file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
   if (!file.IsOpen())
     StoreErrno();
   if (!file.IsOpen() || IsSystemErrorOnOpen())
     return false;
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    SetLastSystemError(EINVAL);
+    return false;
+  }
   const bool written = AppendAtEnd(file.Get(), bytes, emptyAbove);
   if (!file.Close())
     StoreErrno();

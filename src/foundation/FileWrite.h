@@ -41,6 +41,6 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
                          const TFileMode& mode = {});
 
 // Appends bytes to the file at path, creating it. A file larger than emptyAbove bytes is
-// emptied first: it starts afresh rather than being shortened. False on failure, with the
-// last system error set.
+// emptied first: it starts afresh rather than being shortened. Only a regular file is written,
+// and a link at path is never followed. False on failure, with the last system error set.
 bool AppendToFile(const std::string& path, std::string_view bytes, std::uint64_t emptyAbove);

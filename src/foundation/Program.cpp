@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
 #include <vector>
 
@@ -80,4 +81,8 @@ void TerminateProgram() {
 void InterceptAbort() {
   Err.Show("Abort intercepted.\r\nProgram must be terminated.");
   TerminateProgram();
+}
+
+void IgnoreFileSizeLimitSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
 }

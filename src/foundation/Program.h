@@ -64,6 +64,10 @@ std::string GetProgramName();
 // Argument number index; 0 is the program file, past the last argument an empty text.
 std::string GetProgramParameter(int index);
 
+// A file-size limit then makes a write fail instead of ending the process, so a save reports
+// its failure and the old file stays. Called first thing by the programs that save.
+void IgnoreFileSizeLimitSignal();
+
 // Ends the process at once with exit status 1: no exit handlers, no destructors, no flushing.
 [[noreturn]] void TerminateProgram();
 // The terminate handler: reports what Err holds, then ends the process.

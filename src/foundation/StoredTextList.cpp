@@ -99,7 +99,11 @@ struct TStoredTextList::TContent {
     return content;
   }
 
+  // Editors that mark their files as UTF-8 put a byte-order mark first; it is no part of the
+  // first line, which would then be no header and take its whole section with it.
   void Parse(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+      text.remove_prefix(3);
     ForEachLine(text, [this](std::string_view line) {
       if (line.empty() || line.front() == ';')
         return;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/Corvelline.h"
 #include "foundation/Program.h"
+#include "foundation/StoredTextList.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
@@ -80,3 +86,39 @@ TEST_F(EntryTest, TheWindowsCarryTheIconAndTheDesktopKnowsTheirEntry) {
   });
   EXPECT_TRUE(ran);
 }
+
+namespace {
+
+// Runs in a child whose file-size limit is 100 bytes, with the system's own handling of the
+// signal that the limit sends: the entry routine must turn it off, or the save kills the game.
+[[noreturn]] void SaveUnderFileSizeLimitFromTheEntry(const std::string& path) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  const rlimit size{100, 100};
+  ::setrlimit(RLIMIT_FSIZE, &size);
+  TRecordingPresenter presenter;
+  bool saved = true;
+  int argc = 1;
+  char name[] = "Corvelline";
+  char* argv[] = {name, nullptr};
+  WinMain(argc, argv, [&](TRun&) {
+    TStoredTextList store(path);
+    store.OnSave = [](TStoredTextList& s) {
+      for (int n = 0; n < 200; ++n)
+        s.WriteInt("Map", "L" + std::to_string(n), n);
+    };
+    saved = store.Save(false);
+  });
+  for (const auto& message : presenter.Messages())
+    std::fprintf(stderr, "%s\n", message.c_str());
+  std::_Exit(saved ? 1 : 0);
+}
+
+TEST_F(EntryTest, ASaveOverTheFileSizeLimitFailsAndTheGameLives) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string path = Folder.path().toStdString() + "/Evening.cvg";
+  EXPECT_EXIT(SaveUnderFileSizeLimitFromTheEntry(path), testing::ExitedWithCode(0),
+              "Failed to save file\\.");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -112,6 +113,9 @@ TEST_F(StoredTextListTest, LoadThenSaveGivesTheCanonicalBytes) {
       {"blanks are kept", "[ S ]\n k = v \n", "[ S ]\r\n k = v \r\n\r\n"},
       {"no sections", "key=1\n;only\n", ""},
       {"empty file", "", ""},
+      {"a byte-order mark is passed over and not written",
+       "\xEF\xBB\xBF[Game]\r\nColumnsCount=12\r\n", "[Game]\r\nColumnsCount=12\r\n\r\n"},
+      {"only at the very start", "[A]\r\n\xEF\xBB\xBF[B]\r\n", "[A]\r\n\xEF\xBB\xBF[B]\r\n\r\n"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Resave(c.File), c.Saved) << c.Name;
@@ -576,6 +580,44 @@ TEST_F(StoredTextListTest, SectionNamesComeInFileOrderWithRepeats) {
   EXPECT_TRUE(Store.SectionNames().empty());
   Loaded("[B]\r\n[A]\r\nx=1\r\n[b]\r\n");
   EXPECT_EQ(Store.SectionNames(), (std::vector<std::string>{"B", "A", "b"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A save killed on its way leaves its hidden temporary file; the next save of the same game
+// takes it away, and nothing that only looks like one.
+TEST_F(StoredTextListTest, TheNextSaveRemovesAStaleTemporaryFileOfItsOwn) {
+  WriteBytes("Evening.cvg", "[Game]\r\nScore=1\r\n");
+  WriteBytes(".Evening.cvg.0badcafe.tmp", "[Game]\r\nSco");
+  const std::vector<std::string> lookAlikes = {
+      ".Evening.cvg.0BADCAFE.tmp",      // other digits than the save writes
+      ".Evening.cvg.1234567.tmp",       // too few
+      ".Evening.cvg.0badcafe.tmp.bak",  // another ending
+      ".Morning.cvg.0badcafe.tmp",      // another game's
+      "Evening.cvg.0badcafe.tmp",       // not hidden
+  };
+  for (const auto& name : lookAlikes)
+    WriteBytes(name, "kept");
+  fs::create_directory(PathOf(".Evening.cvg.deadbeef.tmp"));
+  fs::create_symlink(PathOf("Evening.cvg"), PathOf(".Evening.cvg.cafebabe.tmp"));
+  std::vector<std::string> kept = lookAlikes;
+  kept.insert(kept.end(), {".Evening.cvg.deadbeef.tmp", ".Evening.cvg.cafebabe.tmp"});
+  if (::geteuid() == 0) {
+    WriteBytes(".Evening.cvg.12345678.tmp", "another player's");
+    ASSERT_EQ(::chown(PathOf(".Evening.cvg.12345678.tmp").c_str(), 65534, 65534), 0);
+    kept.push_back(".Evening.cvg.12345678.tmp");
+  }
+
+  TStoredTextList store(PathOf("Evening.cvg"));
+  store.OnSave = [](TStoredTextList& s) { s.WriteInt("Game", "Score", 2); };
+  ASSERT_TRUE(store.Save(false));
+
+  kept.push_back("Evening.cvg");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(FolderContent(), kept);
+  EXPECT_EQ(ReadBytes("Evening.cvg"), "[Game]\r\nScore=2\r\n\r\n");
 }
 
 }  // namespace

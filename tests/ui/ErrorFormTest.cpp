@@ -1,11 +1,13 @@
 #include "ui/ErrorForm.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 
 #include <cstdio>
@@ -269,3 +271,31 @@ TEST(ErrorFormDeathTest, AbortIsReportedInTheDialogBeforeTheProgramEnds) {
       },
       testing::ExitedWithCode(1), "Abort intercepted.\r\nProgram must be terminated.");
 }
+
+namespace {
+
+// A link or a pipe planted as the log is never written through: the file it leads to stays as
+// it was, the report still shows, and the Log button gives no sign.
+TEST_F(ErrorFormTest, LogIsNeverWrittenThroughALinkOrIntoAPipe) {
+  const std::string elsewhere = Folder.path().toStdString() + "/elsewhere.txt";
+  const std::string precious(30000, 'p');
+  WriteFile(elsewhere, precious);
+  std::filesystem::create_symlink(elsewhere, LogPath());
+  std::string shown;
+  const auto pressLog = [&](TErrorForm& form) {
+    shown = form.MemoText();
+    form.LogButton->click();
+    return 1;
+  };
+  EXPECT_TRUE(Show("Failed to save file.", pressLog));
+  EXPECT_EQ(shown, "DESCRIPTION\r\nFailed to save file.\r\n\r\nCONTEXT");
+  EXPECT_EQ(ReadFile(elsewhere), precious);
+  EXPECT_TRUE(std::filesystem::is_symlink(LogPath()));
+
+  std::filesystem::remove(LogPath());
+  ASSERT_EQ(::mkfifo(LogPath().c_str(), 0600), 0);
+  EXPECT_FALSE(TErrorForm::WriteLog("E"));
+  EXPECT_TRUE(Dialogs.Beeps.empty());
+}
+
+}  // namespace
