@@ -1,0 +1,219 @@
+// Any dictionary of the game's dictionaries folder, by name, against the floor of its bytes:
+//   dictionary_bench [benchmark flags] [--dictionaries=FOLDER] [NAME...]
+// measures, for each NAME (every dictionary in the folder when none is named), reading the
+// words list and counting its lines in one pass, reading it and splitting it into strings, the
+// game's own load of the dictionary, and lookups of random words of the list as the board forms
+// them. FOLDER is the built game folder's CorvellineDictionaries unless given.
+//   dictionary_bench --memory [--reloads=N] [--dictionaries=FOLDER] NAME
+// prints the resident memory (now and peak) at the start, after the first load of NAME and
+// after N more loads (10 unless given).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "foundation/Program.h"
+#include "foundation/WholeFile.h"
+#include "game/DictionaryFiles.h"
+#include "game/WordsListText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TQuietForm final : public IFormValues {
+ public:
+  int BoardSizeShown(TBoardSizeBox, int, int, int) override { return 15; }
+  void ShowBoardSize(TBoardSizeBox, int) override {}
+  bool IsChecked(TWordOptionBox) const override { return true; }
+  void SetChecked(TWordOptionBox, bool) override {}
+  std::string DialogFileName(TFormFileDialog) const override { return {}; }
+  void SetDialogFileName(TFormFileDialog, const std::string&) override {}
+  void ShowDictionaryNames(const std::string&, const std::string&) override {}
+  void SetCaption(const std::string&) override {}
+  void EnableLoadDictionary(bool) override {}
+  void ShowBoard() override {}
+};
+
+std::string Folder = CORVELLINE_SHIPPED_DICTIONARIES;
+
+// The dictionaries are read where the build put them, as the game itself reads them.
+void UseFolder(const std::string& folder) {
+  Folder = fs::absolute(folder).lexically_normal().string();
+  while (Folder.size() > 1 && Folder.back() == '/')
+    Folder.pop_back();
+  SetProgramFileName(fs::path(Folder).parent_path().string() + "/Corvelline");
+}
+
+std::string WordsListOf(const std::string& name) {
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  files.LoadDictionary(name + ".cvd");
+  return files.WordsListPath();
+}
+
+// The floor: every byte crosses from the page cache once, and is looked at once.
+void ReadAndCountLines(benchmark::State& state, const std::string& path) {
+  static char buffer[1 << 16];
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t lines = 0;
+    bytes = 0;
+    for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;) {
+      bytes += static_cast<std::size_t>(count);
+      for (ssize_t i = 0; i < count; ++i)
+        lines += buffer[i] == '\n';
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void ReadAndSplitLines(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    auto entries = SplitWordsListText(ReadWholeFile(path, MaxWordsListFileSize));
+    benchmark::DoNotOptimize(entries.data());
+  }
+}
+
+void LoadDictionary(benchmark::State& state, const std::string& name) {
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  for (auto _ : state) {
+    files.LoadDictionary(name + ".cvd");
+    benchmark::DoNotOptimize(game.Dictionary().WordsList.Count());
+  }
+  state.SetLabel(std::to_string(game.Dictionary().WordsList.Count()) + " words");
+}
+
+// Words of the list in capitals, as the letters on the board spell them.
+void LookUpWords(benchmark::State& state, const std::string& name) {
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  files.LoadDictionary(name + ".cvd");
+  const TWordsList& list = game.Dictionary().WordsList;
+  std::vector<std::string> words;
+  std::mt19937 random(19);
+  if (list.Count() > 0) {
+    std::uniform_int_distribution<int> index(0, list.Count() - 1);
+    for (int i = 0; i < 4096; ++i) {
+      std::string word(list.Entry(index(random)));
+      for (char& c : word)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      words.push_back(std::move(word));
+    }
+  }
+  int found = 0;
+  for (auto _ : state) {
+    for (const std::string& word : words)
+      found += list.Contains(word);
+  }
+  benchmark::DoNotOptimize(found);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
+}
+
+std::vector<std::string> AllNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Folder)) {
+    if (entry.path().extension() == ".cvd")
+      names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void RegisterFor(const std::string& name) {
+  const std::string path = WordsListOf(name);
+  benchmark::RegisterBenchmark(("ReadAndCountLines/" + name).c_str(), ReadAndCountLines, path)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("ReadAndSplitLines/" + name).c_str(), ReadAndSplitLines, path)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("LoadDictionary/" + name).c_str(), LoadDictionary, name)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("LookUpWords/" + name).c_str(), LookUpWords, name)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+// Resident memory now and at its peak, in KiB, as the kernel counts it.
+void PrintMemory(const char* when) {
+  std::ifstream status("/proc/self/status");
+  long rss = 0;
+  long peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    std::sscanf(line.c_str(), "VmRSS: %ld", &rss);
+    std::sscanf(line.c_str(), "VmHWM: %ld", &peak);
+  }
+  std::printf("%-28s resident %7.1f MB   peak %7.1f MB\n", when, rss * 1024 / 1e6,
+              peak * 1024 / 1e6);
+}
+
+int MeasureMemory(const std::string& name, int reloads) {
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  PrintMemory("start");
+  files.LoadDictionary(name + ".cvd");
+  PrintMemory(("loaded " + name).c_str());
+  for (int i = 0; i < reloads; ++i)
+    files.LoadDictionary(name + ".cvd");
+  PrintMemory(("after " + std::to_string(reloads) + " reloads").c_str());
+  std::printf("words list %.1f MB, %d words\n",
+              static_cast<double>(fs::file_size(files.WordsListPath())) / 1e6,
+              game.Dictionary().WordsList.Count());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  UseFolder(Folder);
+  std::vector<std::string> names;
+  bool memory = false;
+  int reloads = 10;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind("--dictionaries=", 0) == 0)
+      UseFolder(argument.substr(std::strlen("--dictionaries=")));
+    else if (argument == "--memory")
+      memory = true;
+    else if (argument.rfind("--reloads=", 0) == 0)
+      reloads = std::stoi(argument.substr(std::strlen("--reloads=")));
+    else
+      names.push_back(argument);
+  }
+  if (memory) {
+    if (names.size() != 1) {
+      std::fprintf(stderr, "--memory takes one dictionary name\n");
+      return 2;
+    }
+    return MeasureMemory(names[0], reloads);
+  }
+  if (names.empty())
+    names = AllNames();
+  for (const std::string& name : names) {
+    if (!fs::exists(Folder + "/" + name + ".cvd")) {
+      std::fprintf(stderr, "There is no dictionary \"%s\" in %s\n", name.c_str(), Folder.c_str());
+      return 2;
+    }
+    RegisterFor(name);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
