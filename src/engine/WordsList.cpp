@@ -1,20 +1,51 @@
 #include "engine/WordsList.h"
 
+#include <limits>
+#include <stdexcept>
+
 void TWordsList::Assign(const std::vector<std::string>& entries) {
+  std::size_t size = 0;
+  for (const std::string& entry : entries)
+    size += entry.size();
+  CheckTextSize(size);
   Text.clear();
-  Spans.clear();
-  Spans.reserve(entries.size());
+  Text.reserve(size);
+  ReserveSpans(entries.size());
   for (const std::string& entry : entries) {
-    Spans.push_back({Text.size(), entry.size()});
+    Spans.push_back(
+        {static_cast<std::uint32_t>(Text.size()), static_cast<std::uint32_t>(entry.size())});
     Text += entry;
   }
   IndexEntries();
 }
 
 void TWordsList::Add(std::string_view entry) {
-  Spans.push_back({Text.size(), entry.size()});
+  CheckTextSize(Text.size() + entry.size());
+  Spans.push_back(
+      {static_cast<std::uint32_t>(Text.size()), static_cast<std::uint32_t>(entry.size())});
   Text += entry;
   IndexEntry(Count() - 1);
+}
+
+std::string TWordsList::TakeText() {
+  std::string text = std::move(Text);
+  Clear();
+  text.clear();
+  return text;
+}
+
+void TWordsList::CheckTextSize(std::size_t size) {
+  if (size > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("The words list is too long.");
+}
+
+void TWordsList::ReserveSpans(std::size_t count) {
+  Spans.clear();
+  // A much larger buffer than needed goes, and so does one too small: each before the new one
+  // is taken.
+  if (Spans.capacity() < count || Spans.capacity() / 2 > count + 1024)
+    Spans = std::vector<TSpan>();
+  Spans.reserve(count);
 }
 
 void TWordsList::Clear() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class TWordsList final {
   // was given, in order, and lines.Count(text) says beforehand how many lines there are.
   template <class TLines>
   void AssignText(std::string text, const TLines& lines);
+  // Empties the list and hands over the buffer its texts were in, for the next text to reuse.
+  std::string TakeText();
   // Appends at the end; the index learns the entry at once.
   void Add(std::string_view entry);
   void Clear();
@@ -35,9 +38,10 @@ class TWordsList final {
   bool Contains(std::string_view word) const { return IndexOf(word).has_value(); }
 
  private:
+  // Offsets within one text of at most 4 GiB; a words-list file is read only up to far less.
   struct TSpan {
-    std::size_t Offset = 0;
-    std::size_t Length = 0;
+    std::uint32_t Offset = 0;
+    std::uint32_t Length = 0;
   };
 
   // The index asks for the text at a position each time it compares.
@@ -46,6 +50,9 @@ class TWordsList final {
   }
   void IndexEntries();
   void IndexEntry(int index);
+  static void CheckTextSize(std::size_t size);
+  // Room for count spans; a reload of a list of about the same size takes no new memory.
+  void ReserveSpans(std::size_t count);
 
   // All entries live in one buffer, so a list of hundreds of thousands of words loads with
   // one allocation for the texts and one for their places.
@@ -57,14 +64,14 @@ class TWordsList final {
 
 template <class TLines>
 void TWordsList::AssignText(std::string text, const TLines& lines) {
+  CheckTextSize(text.size());
   Text = std::move(text);
   const std::string_view all(Text);
-  const std::size_t count = lines.Count(all);
-  Spans.clear();
-  Spans.reserve(count);
   FirstByFolded.Clear();
+  ReserveSpans(lines.Count(all));
   lines.ForEach(all, [&](std::string_view line) {
-    Spans.push_back({static_cast<std::size_t>(line.data() - all.data()), line.size()});
+    Spans.push_back({static_cast<std::uint32_t>(line.data() - all.data()),
+                     static_cast<std::uint32_t>(line.size())});
   });
   // Finding the lines and hashing them are two loops: each stays tight, and the second
   // reads the bytes in order again.

@@ -1,7 +1,8 @@
 #include "foundation/FoldedIndex.h"
 
 #include <algorithm>
-#include <utility>
+#include <bit>
+#include <stdexcept>
 
 #include "foundation/Text.h"
 
@@ -43,31 +44,48 @@ bool SameFolded(std::string_view first, std::string_view second) {
 }
 
 void TFoldedIndex::Clear() {
-  Slots.clear();
+  // Only the slots of names are ever set, so an index without names is all zeros already.
+  if (Count != 0)
+    std::fill(Slots.begin(), Slots.end(), 0);
   Count = 0;
 }
 
-void TFoldedIndex::Reserve(std::size_t count) {
-  std::size_t slotsCount = std::max<std::size_t>(16, Slots.size());
-  while (slotsCount < count * 2)
+std::size_t TFoldedIndex::SlotsCountFor(std::size_t count) {
+  std::size_t slotsCount = MinSlotsCount;
+  while (count * 4 > slotsCount * 3)
     slotsCount *= 2;
-  if (slotsCount > Slots.size())
-    Rehash(slotsCount);
+  return slotsCount;
 }
 
-void TFoldedIndex::Grow() {
-  Rehash(std::max<std::size_t>(16, Slots.size() * 2));
+void TFoldedIndex::Resize(std::size_t slotsCount) {
+  if (Slots.size() != slotsCount) {
+    // The old table goes before the new one comes, so the two never take memory together.
+    Slots = std::vector<std::uint32_t>();
+    Slots.resize(slotsCount);
+  }
+  // Sequential positions up to three quarters of the size fit without widening.
+  PositionBits = static_cast<unsigned>(std::countr_zero(slotsCount));
 }
 
-void TFoldedIndex::Rehash(std::size_t slotsCount) {
-  std::vector<TSlot> old = std::exchange(Slots, std::vector<TSlot>(slotsCount));
+void TFoldedIndex::Place(std::uint32_t hash, std::uint32_t positionPlusOne) {
   const std::size_t mask = Slots.size() - 1;
-  for (const TSlot& slot : old) {
-    if (slot.Position == 0)
-      continue;
-    std::size_t i = slot.Hash & mask;
-    while (Slots[i].Position != 0)
-      i = (i + 1) & mask;
-    Slots[i] = slot;
+  std::size_t i = hash & mask;
+  while (Slots[i] != 0)
+    i = (i + 1) & mask;
+  Slots[i] = (hash & ~PositionMask()) | positionPlusOne;
+}
+
+// Fewer hash bits then stay in each slot. A slot keeps its place, as the table's size and so
+// every probe's path stay the same.
+void TFoldedIndex::WidenPositions(std::size_t positionsCount) {
+  const auto bits = static_cast<unsigned>(std::bit_width(positionsCount));
+  if (bits > 31)
+    throw std::length_error("Too many names for one index.");
+  const std::uint32_t oldMask = PositionMask();
+  PositionBits = bits;
+  const std::uint32_t high = ~PositionMask();
+  for (std::uint32_t& slot : Slots) {
+    if (slot != 0)
+      slot = (slot & high) | (slot & oldMask);
   }
 }

@@ -1,12 +1,14 @@
 // Finds the first of many names without regard to case, in constant time.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace folded_hash {
@@ -153,21 +155,21 @@ class TFoldedIndex final {
  public:
   template <class TNameAt>
   std::optional<std::size_t> Find(std::string_view name, const TNameAt& nameAt) const {
-    if (Slots.empty())
+    if (Count == 0)
       return std::nullopt;
-    const TSlot& slot = Slots[Probe(FoldedHash(name), [&](std::size_t position) {
+    const std::uint32_t slot = Slots[Probe(FoldedHash(name), [&](std::size_t position) {
       return SameFolded(nameAt(position), name);
     })];
-    if (slot.Position == 0)
+    if (slot == 0)
       return std::nullopt;
-    return slot.Position - 1;
+    return PositionIn(slot);
   }
 
   // Records position for name unless an earlier position holds that name already.
   template <class TNameAt>
   void Add(std::string_view name, std::size_t position, const TNameAt& nameAt) {
-    if ((Count + 1) * 2 > Slots.size())
-      Grow();
+    if (IsFullWith(Count + 1))
+      Grow(nameAt);
     Insert(FoldedHash(name), position, nameAt, [name] { return name; });
   }
 
@@ -179,7 +181,7 @@ class TFoldedIndex final {
   // outlive the adder.
   template <class TNameAt>
   TBulkAdder<TNameAt> BulkAdder(std::size_t expectedCount, const TNameAt& nameAt) {
-    Reserve(Count + expectedCount);
+    Reserve(Count + expectedCount, nameAt);
     return TBulkAdder<TNameAt>(*this, nameAt);
   }
 
@@ -192,29 +194,34 @@ class TFoldedIndex final {
     adder.Finish();
   }
 
+  // Empties the index. The table stays for the next names, so a list read again takes no new
+  // memory; the next BulkAdder sizes it anew when the new list needs another size.
   void Clear();
-  // Room for count names without growing on the way.
-  void Reserve(std::size_t count);
 
  private:
-  struct TSlot {
-    std::uint32_t Hash = 0;
-    std::uint32_t Position = 0;  // one past the position; 0 marks an empty slot
-  };
-
-  std::vector<TSlot> Slots;  // open addressing, a power of two, at most half full
+  // A slot is 0 when empty. Otherwise its low PositionBits bits hold the position plus one
+  // and the bits above them the same bits of the name's hash: the slot's place in the table
+  // stands for the hash's low bits, so a probe rarely compares a name that is not the one.
+  std::vector<std::uint32_t> Slots;  // open addressing, a power of two, at most 3/4 full
   std::size_t Count = 0;
+  unsigned PositionBits = 0;
+
+  std::uint32_t PositionMask() const { return (std::uint32_t{1} << PositionBits) - 1; }
+  std::size_t PositionIn(std::uint32_t slot) const { return (slot & PositionMask()) - 1; }
+  bool IsFullWith(std::size_t count) const { return count * 4 > Slots.size() * 3; }
 
   // Precondition: there is a free slot. newName() gives the name at position; it is asked
   // for only when a slot's hash matches.
   template <class TNameAt, class TNewName>
   void Insert(std::uint32_t hash, std::size_t position, const TNameAt& nameAt,
               const TNewName& newName) {
-    TSlot& slot =
-        Slots[Probe(hash, [&](std::size_t other) { return SameFolded(nameAt(other), newName()); })];
-    if (slot.Position != 0)
+    if (position >= PositionMask())
+      WidenPositions(position + 1);
+    const std::size_t i =
+        Probe(hash, [&](std::size_t other) { return SameFolded(nameAt(other), newName()); });
+    if (Slots[i] != 0)
       return;
-    slot = {hash, static_cast<std::uint32_t>(position + 1)};
+    Slots[i] = (hash & ~PositionMask()) | static_cast<std::uint32_t>(position + 1);
     ++Count;
   }
 
@@ -222,14 +229,51 @@ class TFoldedIndex final {
   template <class TIsName>
   std::size_t Probe(std::uint32_t hash, const TIsName& isName) const {
     const std::size_t mask = Slots.size() - 1;
+    const std::uint32_t high = ~PositionMask();
     std::size_t i = hash & mask;
-    while (Slots[i].Position != 0 && (Slots[i].Hash != hash || !isName(Slots[i].Position - 1)))
-      i = (i + 1) & mask;
-    return i;
+    for (;; i = (i + 1) & mask) {
+      const std::uint32_t slot = Slots[i];
+      if (slot == 0 || (((slot ^ hash) & high) == 0 && isName(PositionIn(slot))))
+        return i;
+    }
   }
 
-  void Grow();
-  void Rehash(std::size_t slotsCount);
+  // Room for count names at positions below count without growing on the way.
+  template <class TNameAt>
+  void Reserve(std::size_t count, const TNameAt& nameAt) {
+    const std::size_t slotsCount = SlotsCountFor(count);
+    if (Count == 0)
+      Resize(slotsCount);
+    else if (slotsCount > Slots.size())
+      Rehash(slotsCount, nameAt);
+  }
+
+  template <class TNameAt>
+  void Grow(const TNameAt& nameAt) {
+    Rehash(Slots.empty() ? MinSlotsCount : Slots.size() * 2, nameAt);
+  }
+
+  // The slots keep no whole hash, so each name is hashed again for its place in a larger table.
+  template <class TNameAt>
+  void Rehash(std::size_t slotsCount, const TNameAt& nameAt) {
+    std::vector<std::uint32_t> old = std::exchange(Slots, std::vector<std::uint32_t>());
+    const std::uint32_t oldMask = PositionMask();
+    const unsigned oldBits = PositionBits;
+    Resize(slotsCount);
+    PositionBits = std::max(PositionBits, oldBits);
+    for (const std::uint32_t slot : old) {
+      if (slot != 0)
+        Place(FoldedHash(nameAt((slot & oldMask) - 1)), slot & oldMask);
+    }
+  }
+
+  static constexpr std::size_t MinSlotsCount = 16;
+  static std::size_t SlotsCountFor(std::size_t count);
+  // An empty table of slotsCount slots, with room in the slots for positions up to its size.
+  void Resize(std::size_t slotsCount);
+  // Puts a name known to be new into the first free slot from its hash on.
+  void Place(std::uint32_t hash, std::uint32_t positionPlusOne);
+  void WidenPositions(std::size_t positionsCount);
 };
 
 // Each slot is fetched from memory well before the name goes into it, so a long list indexes
@@ -259,8 +303,8 @@ class TFoldedIndex::TBulkAdder final {
   static constexpr std::size_t Ahead = 16;
 
   void InsertPending(std::size_t position) {
-    if ((Index.Count + 1) * 2 > Index.Slots.size())
-      Index.Grow();
+    if (Index.IsFullWith(Index.Count + 1))
+      Index.Grow(NameAt);
     Index.Insert(Pending[position % Ahead], position, NameAt,
                  [this, position] { return NameAt(position); });
   }

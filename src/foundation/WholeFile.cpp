@@ -39,7 +39,7 @@ ssize_t ReadUntilFull(int fd, std::string& bytes, std::size_t offset) {
 
 // The buffer is sized once from the file's size, with one byte more to see the end. A file that
 // grows meanwhile, or one that tells no size (as under /proc), grows the buffer up to the limit.
-std::string ReadWholeFile(const std::string& path, std::size_t limit) {
+void ReadWholeFileInto(const std::string& path, std::size_t limit, std::string& bytes) {
   SetLastSystemError(0);
   TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.IsOpen())
@@ -53,9 +53,11 @@ std::string ReadWholeFile(const std::string& path, std::size_t limit) {
     RAISE_ERR("Failed to read file.", path, NotRegularFileText, EINVAL);
   if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit)
     RAISE_ERR("Failed to read file.", path, FileTooLargeText, EFBIG);
-  constexpr std::size_t kGrowStep = 65536;
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  const std::size_t expected = static_cast<std::size_t>(info.st_size) + 1;
+  // The old buffer goes first when it is too small or far too large.
+  if (bytes.capacity() < expected || bytes.capacity() / 2 > expected + 65536)
+    bytes = std::string();
+  bytes.resize(expected);
   std::size_t size = 0;
   for (;;) {
     const ssize_t count = ReadUntilFull(file.Get(), bytes, size);
@@ -66,8 +68,14 @@ std::string ReadWholeFile(const std::string& path, std::size_t limit) {
       break;
     if (size > limit)
       RAISE_ERR("Failed to read file.", path, FileTooLargeText, EFBIG);
+    constexpr std::size_t kGrowStep = 65536;
     bytes.resize(std::min(bytes.size() + std::max(kGrowStep, bytes.size() / 2), limit + 1));
   }
   bytes.resize(size);
+}
+
+std::string ReadWholeFile(const std::string& path, std::size_t limit) {
+  std::string bytes;
+  ReadWholeFileInto(path, limit, bytes);
   return bytes;
 }

@@ -17,3 +17,5 @@ bool IsRegularFile(const std::string& path);
 // "Failed to read file."; for a file over the limit the second parameter says "The file is too
 // large.", and for a device, a pipe or a socket "The file is not a regular file.".
 std::string ReadWholeFile(const std::string& path, std::size_t limit = MaxStoreFileSize);
+// The same into bytes, whose buffer is used again when it is about the file's size.
+void ReadWholeFileInto(const std::string& path, std::size_t limit, std::string& bytes);

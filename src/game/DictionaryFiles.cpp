@@ -105,9 +105,11 @@ void TDictionaryFiles::ReadWordsList() {
   if (!PathExists(path))
     return;
   TDictionary& dictionary = Game.Dictionary();
-  dictionary.WordsList.Clear();
   dictionary.WordsListModified = false;
-  dictionary.WordsList.AssignText(ReadWholeFile(path, MaxWordsListFileSize), TWordsListLines());
+  // The old list's buffer takes the new list, so a reload needs no second list's memory.
+  std::string text = dictionary.WordsList.TakeText();
+  ReadWholeFileInto(path, MaxWordsListFileSize, text);
+  dictionary.WordsList.AssignText(std::move(text), TWordsListLines());
 }
 
 void TDictionaryFiles::ForgetDictionary() {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace {
 
 TEST(WordsListTest, WholeEntriesMatchWithoutRegardToCase) {
@@ -44,6 +48,38 @@ TEST(WordsListTest, AssignAndClearReplaceTheIndexToo) {
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
   EXPECT_FALSE(list.Contains("new"));
+}
+
+// Lines end at LF only, enough to hand AssignText a text.
+struct TLfLines {
+  static std::size_t Count(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  }
+  template <class TOnLine>
+  static void ForEach(std::string_view text, TOnLine&& onLine) {
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+      onLine(text.substr(0, end));
+      text.remove_prefix(end + 1);
+    }
+  }
+};
+
+// A reload hands the old list's buffer on to the new text; nothing of the old list may stay.
+TEST(WordsListTest, ATextReadIntoTheTakenBufferIsTheWholeNewList) {
+  TWordsList list;
+  list.AssignText("alpha\nbeta\ngamma\nBeta\n", TLfLines());
+  for (const std::string& next :
+       {std::string("delta\nALPHA\n"), std::string(300, 'x') + "\nbeta\n"}) {
+    std::string buffer = list.TakeText();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(list.Contains("gamma"));
+    buffer = next;
+    list.AssignText(std::move(buffer), TLfLines());
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_FALSE(list.Contains("gamma"));
+    EXPECT_EQ(list.IndexOf(list.Entry(1)), 1);
+    EXPECT_EQ(list.IndexOf(list.Entry(0)), 0);
+  }
 }
 
 }  // namespace

@@ -100,3 +100,37 @@ TEST(FoldedIndexTest, NamesBeyondAsciiAreFoundWhereSameTextSaysSo) {
 }
 
 }  // namespace
+
+// A slot holds the position beside part of the hash, so positions far past the number of
+// names (behind a long run of equal ones) must still come back whole, also once the table has
+// grown since, and a cleared index refilled with other names must know only those.
+TEST(FoldedIndexTest, FarPositionsAndRefilledIndexesKeepTheirNames) {
+  std::vector<std::string> names(70000, "Same");
+  names[1] = "SAME";
+  for (std::size_t i = 0; i < 3000; ++i)
+    names[66000 + i] = "n" + std::to_string(i);
+  const auto nameAt = [&](std::size_t position) { return std::string_view(names[position]); };
+  const auto expectFound = [&](const TFoldedIndex& index, std::size_t from, std::size_t to) {
+    for (std::size_t position = from; position < to; ++position)
+      ASSERT_EQ(index.Find(FoldCase(names[position]), nameAt), position) << names[position];
+  };
+  TFoldedIndex index;
+  for (std::size_t position = 0; position < 66100; ++position)
+    index.Add(names[position], position, nameAt);
+  EXPECT_EQ(index.Find("same", nameAt), 0u);
+  expectFound(index, 66000, 66100);
+  for (std::size_t position = 66100; position < names.size(); ++position)
+    index.Add(names[position], position, nameAt);
+  expectFound(index, 66000, 69000);
+
+  for (const std::size_t count : {std::size_t{500}, std::size_t{5000}, std::size_t{50}}) {
+    SCOPED_TRACE(count);
+    for (std::size_t i = 0; i < count; ++i)
+      names[i] = "r" + std::to_string(count) + "-" + std::to_string(i);
+    index.Clear();
+    EXPECT_FALSE(index.Find("same", nameAt).has_value());
+    index.AddAll(count, nameAt);
+    expectFound(index, 0, count);
+    EXPECT_FALSE(index.Find("n5", nameAt).has_value());
+  }
+}
