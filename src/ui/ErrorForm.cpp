@@ -1,8 +1,12 @@
 #include "ui/ErrorForm.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -23,9 +27,50 @@ QString ToMemoLines(const std::string& text) {
   return ToQt(text).replace("\r\n", "\n");
 }
 
+// A standard picture that the style draws only once it is first asked for: most runs never
+// show the error dialog, and six pictures made at start-up cost the first paint of the game.
+class TStandardIconEngine final : public QIconEngine {
+ public:
+  TStandardIconEngine(QWidget* owner, QStyle::StandardPixmap picture)
+      : Owner(owner), Picture(picture) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  QIconEngine* clone() const override { return new TStandardIconEngine(Owner, Picture); }
+  bool isNull() override { return false; }
+
+ private:
+  const QIcon& Icon() {
+    if (!Made) {
+      Made = true;
+      Drawn = (Owner ? Owner->style() : QApplication::style())->standardIcon(Picture);
+    }
+    return Drawn;
+  }
+
+  QPointer<QWidget> Owner;
+  QStyle::StandardPixmap Picture;
+  bool Made = false;
+  QIcon Drawn;
+};
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
                         QStyle::StandardPixmap picture, QRect geometry) {
-  auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+  auto* button = new QPushButton(QIcon(new TStandardIconEngine(parent, picture)), caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
   return button;
