@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include "app/FirstPaint.h"
 #include "app/Screenshot.h"
 #include "foundation/Error.h"
 #include "foundation/Program.h"
@@ -67,6 +68,7 @@ void RunWindows(TRun& run) {
     run.MainWindow->BeforeRun();
     mainWindow = run.MainWindow.get();
   }
+  WatchFirstPaint(mainWindow);
   mainWindow->show();
   BringBackOnRequest(run, mainWindow);
   ScheduleScreenshot(mainWindow);
