@@ -7,6 +7,7 @@
 #include "foundation/Error.h"
 #include "foundation/Program.h"
 #include "foundation/Version.h"
+#include "game/GamePaths.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/Fonts.h"
 #include "install/InstallerMode.h"
@@ -36,7 +37,9 @@ TRun::~TRun() {
 
 void CreateWindows(TRun& run) {
   QWidget* mainWindow = nullptr;
-  if (IsInstallerMode()) {
+  // An install for every user is the package manager's to remove, never the program's own:
+  // started from there it always plays.
+  if (IsInstallerMode() && !IsSystemInstall()) {
     run.InstallWindow = std::make_unique<TInstallForm>();
     mainWindow = run.InstallWindow.get();
   } else {

@@ -83,12 +83,16 @@ std::string FolderOfKind(int folderKind) {
 }  // namespace
 
 // A relative XDG value is to be ignored, as if it were unset.
-std::string GetDataHomePath() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && IsAbsolute(data)) {
-    return data;
+std::string GetXdgHomePath(const char* variable, const char* underHome) {
+  if (const char* value = std::getenv(variable); value != nullptr && IsAbsolute(value)) {
+    return value;
   }
   const std::string home = HomePath();
-  return home.empty() ? home : home + "/.local/share";
+  return home.empty() ? home : home + "/" + underHome;
+}
+
+std::string GetDataHomePath() {
+  return GetXdgHomePath("XDG_DATA_HOME", ".local/share");
 }
 
 bool PathExists(const std::string& path) {

@@ -34,6 +34,8 @@ std::string GetSystemDirectoryName(int folderKind);
 // Where the player's programs keep their data: $XDG_DATA_HOME, or ~/.local/share when that is
 // unset or relative. No delimiter at the end; not created.
 std::string GetDataHomePath();
+// The same for any XDG base folder: the variable's value, or HOME joined with underHome.
+std::string GetXdgHomePath(const char* variable, const char* underHome);
 
 // Lets the player choose a folder. path is emptied first and holds the choice on OK.
 bool BrowseForDirectory(std::string& path, const std::string& root, const std::string& title);

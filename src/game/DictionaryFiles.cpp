@@ -40,6 +40,13 @@ std::string TDictionaryFiles::WordsListPath() {
   return PathWithDelimiter(GetParentPath(CurrentDictionaryPath())) + WordsListName + ".txt";
 }
 
+std::string TDictionaryFiles::PlayerWordsListPath() {
+  const std::string listed = WordsListPath();
+  if (!IsSystemInstall())
+    return listed;
+  return PlayerDictionariesDirectory() + WordsListName + ".txt";
+}
+
 void TDictionaryFiles::ClearDictionary() {
   Game.Dictionary().Clear();
 }
@@ -101,7 +108,9 @@ void TDictionaryFiles::LoadFoundDictionary(const std::string& name) {
 }
 
 void TDictionaryFiles::ReadWordsList() {
-  const std::string path = WordsListPath();
+  std::string path = PlayerWordsListPath();
+  if (!PathExists(path))
+    path = WordsListPath();
   if (!PathExists(path))
     return;
   TDictionary& dictionary = Game.Dictionary();
@@ -128,7 +137,7 @@ void TDictionaryFiles::SaveDictionary() {
       return;
     if (!WordsListName.empty() && !IsPlainFileName(WordsListName))
       return;
-    WriteFileAtomically(WordsListPath(), WordsListText(dictionary.WordsList.Items()));
+    WriteFileAtomically(PlayerWordsListPath(), WordsListText(dictionary.WordsList.Items()));
   });
 }
 

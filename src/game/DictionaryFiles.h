@@ -24,6 +24,9 @@ class TDictionaryFiles final {
   std::string CurrentDictionaryPath() const;
   // Fills WordsListName from the dictionary's name when it is empty.
   std::string WordsListPath();
+  // Where the words the player adds are saved: the words list itself, or in a system install
+  // the player's copy of it, which is then read in its place.
+  std::string PlayerWordsListPath();
 
   // Makes that dictionary and its words list current. A missing dictionary, or one whose name
   // or words-list name would lead out of the folder, only warns. Raises when the words list

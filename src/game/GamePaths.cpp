@@ -1,22 +1,94 @@
 #include "game/GamePaths.h"
 
+#include <algorithm>
+
+#include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "foundation/Text.h"
 
+namespace {
+
+constexpr const char* DictionariesFolderName = "CorvellineDictionaries/";
+constexpr const char* GamesFolderName = "CorvellineGames/";
+
+// The game's folder inside one of the player's XDG base folders, with its final delimiter.
+std::string PlayerFolder(const char* variable, const char* underHome) {
+  return GetXdgHomePath(variable, underHome) + "/corvelline/";
+}
+
+std::string PlayerConfigFolder() {
+  return PlayerFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string PlayerDataFolder() {
+  return PlayerFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string PlayerStateFolder() {
+  return PlayerFolder("XDG_STATE_HOME", ".local/state");
+}
+
+std::string WithoutFinalDelimiter(std::string path) {
+  while (path.size() > 1 && path.back() == '/')
+    path.pop_back();
+  return path;
+}
+
+// folder and the folders above it that are missing and not listed yet, the outermost first.
+void AddMissingFolders(const std::string& folder, std::vector<std::string>& folders) {
+  std::vector<std::string> missing;
+  for (std::string path = WithoutFinalDelimiter(folder); path.size() > 1 && !PathExists(path);
+       path = WithoutFinalDelimiter(GetParentPath(path))) {
+    const std::string listed = PathWithDelimiter(path);
+    if (std::find(folders.begin(), folders.end(), listed) != folders.end())
+      break;
+    missing.push_back(listed);
+  }
+  folders.insert(folders.end(), missing.rbegin(), missing.rend());
+}
+
+}  // namespace
+
+bool IsSystemInstall() {
+  return PathExists(GetProgramPath() + SystemInstallMarker);
+}
+
 std::string DictionariesDirectory() {
-  return GetProgramPath() + "CorvellineDictionaries/";
+  return GetProgramPath() + DictionariesFolderName;
 }
 
 std::string GamesDirectory() {
-  return GetProgramPath() + "CorvellineGames/";
+  return (IsSystemInstall() ? PlayerDataFolder() : GetProgramPath()) + GamesFolderName;
+}
+
+std::string PlayerDictionariesDirectory() {
+  return IsSystemInstall() ? PlayerDataFolder() + DictionariesFolderName : DictionariesDirectory();
 }
 
 std::string OptionsFilePath() {
-  return GetProgramPath() + "Corvelline.ini";
+  return (IsSystemInstall() ? PlayerConfigFolder() : GetProgramPath()) + "Corvelline.ini";
+}
+
+std::string ErrorLogPath() {
+  return (IsSystemInstall() ? PlayerStateFolder() : GetProgramPath()) + "Errors.log";
+}
+
+std::vector<std::string> GameFolders() {
+  if (!IsSystemInstall())
+    return {DictionariesDirectory(), GamesDirectory()};
+  // The player's folders may not exist at all yet, not even ~/.config on a fresh account.
+  std::vector<std::string> folders;
+  AddMissingFolders(PlayerConfigFolder(), folders);
+  AddMissingFolders(PlayerDictionariesDirectory(), folders);
+  AddMissingFolders(GamesDirectory(), folders);
+  return folders;
 }
 
 std::string DictionaryPath(const std::string& name) {
+  const std::string own = PathWithDelimiter(PlayerDictionariesDirectory()) + name;
+  if (PathExists(own))
+    return own;
   return PathWithDelimiter(DictionariesDirectory()) + name;
 }
 

@@ -3,16 +3,36 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr const char* DefaultDictionaryName = "English.cvd";
 inline constexpr const char* GameFileExtension = ".cvg";
 
-// The folders beside the program, each with its final delimiter.
-std::string DictionariesDirectory();
-std::string GamesDirectory();
-std::string OptionsFilePath();
+// The file an install for every user leaves beside the executable. With it the program's
+// folder belongs to the system and is never written: each player's files go to the player's
+// own XDG folders instead. Without it (the game folder, a per-user install) they all lie
+// beside the program, as ever.
+inline constexpr const char* SystemInstallMarker = "Corvelline.system";
+bool IsSystemInstall();
 
-// A dictionary is always looked for in the dictionaries folder, by file name.
+// The shipped dictionaries, beside the program; with its final delimiter.
+std::string DictionariesDirectory();
+// Where the player's games go: beside the program, or $XDG_DATA_HOME/corvelline/CorvellineGames/
+// in a system install. With its final delimiter.
+std::string GamesDirectory();
+// Where the player's words lists go, with the words added to them, and the player's own
+// dictionaries: the dictionaries folder itself, or $XDG_DATA_HOME/corvelline/
+// CorvellineDictionaries/ in a system install. With its final delimiter.
+std::string PlayerDictionariesDirectory();
+// Beside the program, or in $XDG_CONFIG_HOME/corvelline/ in a system install.
+std::string OptionsFilePath();
+// "Errors.log" beside the program, or in $XDG_STATE_HOME/corvelline/ in a system install.
+std::string ErrorLogPath();
+// The folders start-up makes when they are missing, each folder after the one that holds it.
+std::vector<std::string> GameFolders();
+
+// A dictionary is always looked for by file name: in the player's dictionaries folder first,
+// where the player may keep dictionaries of their own, then among the shipped ones.
 std::string DictionaryPath(const std::string& name);
 
 // A name that stays inside its folder: not empty, no delimiter, not "." or "..", no NUL.

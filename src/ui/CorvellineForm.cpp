@@ -77,7 +77,7 @@ void TCorvellineForm::BeforeRun() {
 
 void TCorvellineForm::CreateGameFolders() {
   SetLastSystemError(0);
-  for (const std::string& folder : {DictionariesDirectory(), GamesDirectory()}) {
+  for (const std::string& folder : GameFolders()) {
     if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
       const int code = StoreErrno();
       RAISE_ERR("Failed to create directory.", folder, "", code);

@@ -1,5 +1,7 @@
-// The error log "Errors.log" beside the program, written from the error dialog's Log button.
+// The error log "Errors.log" beside the program, or in the player's state folder in a system
+// install, written from the error dialog's Log button.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "foundation/Error.h"
@@ -7,6 +9,7 @@
 #include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "foundation/Time.h"
+#include "game/GamePaths.h"
 #include "ui/ErrorForm.h"
 
 namespace {
@@ -14,8 +17,15 @@ namespace {
 // Past this size the next entry starts the log afresh: it is cut to nothing, not shortened.
 constexpr std::uint64_t LogSizeLimit = 10000;
 
+// In a system install the log's folder is the player's, which may not exist yet; a program
+// folder that is gone stays gone.
 std::string LogPath() {
-  return PathWithDelimiter(GetProgramPath()) + "Errors.log";
+  const std::string path = ErrorLogPath();
+  if (IsSystemInstall()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(GetParentPath(path), ignored);
+  }
+  return path;
 }
 
 std::string LogEntry(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "XScreen.h"
 #include "app/Corvelline.h"
 #include "foundation/Program.h"
+#include "game/GamePaths.h"
 
 namespace {
 
@@ -62,6 +63,37 @@ TEST(InstallWindowTest, InstallerModeMakesTheInstallWindowTheMainWindow) {
     EXPECT_EQ(ErrorForm, run.ErrorDialog.get());
   });
   EXPECT_TRUE(ran);
+  SetProgramFileName("");
+  qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstallWindowTest, ASystemInstallNeverUninstallsItselfAndPlaysInstead) {
+  QTemporaryDir folder;
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QFile marker(folder.filePath(SystemInstallMarker));
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  SetProgramFileName(folder.filePath("Corvelline").toStdString());
+  int argc = 2;
+  char name[] = "Corvelline";
+  char uninstall[] = "/Uninstall";
+  char* argv[] = {name, uninstall, nullptr};
+  SetProgramArguments(argc, argv);
+  bool ran = false;
+  WinMain(argc, argv, [&](TRun& run) {
+    ran = true;
+    CreateWindows(run);
+    EXPECT_EQ(run.InstallWindow, nullptr);
+    EXPECT_NE(run.MainWindow, nullptr);
+  });
+  EXPECT_TRUE(ran);
+  SetProgramArguments(1, argv);
   SetProgramFileName("");
   qputenv("XDG_RUNTIME_DIR", saved);
 }
