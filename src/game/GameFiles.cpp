@@ -20,6 +20,21 @@ std::string CellNumber(int column, int row, int columnsCount) {
   return IntToStr(row * columnsCount + column);
 }
 
+// Only the capitals are letters of the game; anything else stored in their place is none.
+char StoredLetter(char letter) {
+  return letter >= 'A' && letter <= 'Z' ? letter : 0;
+}
+
+// A game file has the game's own section, however little it holds. A file without it is
+// another kind of file, or none at all.
+bool IsGameContent(const TStoredTextList& store) {
+  for (const std::string& name : store.SectionNames()) {
+    if (SameText(name, GameSection))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string GameTitleText(const std::string& title) {
@@ -112,6 +127,8 @@ void TGameFiles::WriteSettings(TStoredTextList& store) {
 
 void TGameFiles::ReadGame(TStoredTextList& store) {
   ReadGameResult.reset();
+  if (!IsGameContent(store))
+    return;
   // Whatever the file leaves out is as a new game would have it.
   TStoredGame stored{ReadSettingsValues(store), {}};
   TGameState& state = stored.State;
@@ -133,7 +150,7 @@ void TGameFiles::ReadStockLetters(TStoredTextList& store, TGameState& state) {
   for (int slot = 0; slot < StockSize; ++slot) {
     char letter = 0;
     store.ReadChar(StockSection, IntToStr(slot + 1), letter);
-    state.SetStockLetter(slot, letter);
+    state.SetStockLetter(slot, StoredLetter(letter));
   }
 }
 
@@ -144,6 +161,7 @@ void TGameFiles::ReadMap(TStoredTextList& store, TGameState& state) {
       const std::string number = CellNumber(column, row, columnsCount);
       TBoardCell cell;
       store.ReadChar(MapSection, "L" + number, cell.Letter);
+      cell.Letter = StoredLetter(cell.Letter);
       store.ReadBool(MapSection, "S" + number, cell.Loose);
       // A loose flag without a letter reads as an empty cell; an eighth loose letter raises.
       state.SetCell(column, row, cell);
@@ -226,7 +244,11 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
   std::optional<TStoredGame> stored = std::move(ReadGameResult);
   ReadGameResult.reset();
   // The store has reported what went wrong; the game on the board was never touched.
-  if (!read || !stored)
+  if (!read)
+    return;
+  if (!IsGameContent(GameStore))
+    RAISE_ERR("The file is not a game.", path, "", 0);
+  if (!stored)
     return;
   TakeStoredGame(path, std::move(*stored));
 }

@@ -38,7 +38,8 @@ class TGameFiles final {
 
   // Not guarded: failures reach the calling command.
   void NewGame();
-  // Ignores a path without the game extension; raises "There is no such file" for a missing one.
+  // Ignores a path without the game extension; raises "There is no such file" for a missing one,
+  // and "The file is not a game." for a file without the game's own section.
   // The file is read whole before the game takes it: a file that fails part-way leaves the game
   // on the board, and everything shown of it, as it was.
   void LoadGameFrom(const std::string& path);

@@ -123,18 +123,54 @@ TEST_F(TGameFileTest, MissingLetterChangesFollowTheBoardSize) {
 }
 
 TEST_F(TGameFileTest, TwoLooseCellsComeBackLooseWithThePutWordButtonsEnabled) {
-  LoadGame("Loose.cvg", {"[Map]", "L0=C", "S0=TRUE", "L1=A", "S1=TRUE", "L2=T", "S2=FALSE"});
+  LoadGame("Loose.cvg",
+           {"[CorvellineGame]", "[Map]", "L0=C", "S0=TRUE", "L1=A", "S1=TRUE", "L2=T", "S2=FALSE"});
   EXPECT_EQ(Game.LooseLettersCount(), 2);
   EXPECT_TRUE(View.PutWordEnabled);
   EXPECT_EQ(Game.Cell(2, 0), (TBoardCell{'T', false}));
 }
 
 TEST_F(TGameFileTest, ALooseFlagWithoutALetterIsAnEmptyCell) {
-  LoadGame("Flag.cvg", {"[Map]", "L0=", "S0=TRUE", "S1=TRUE", "L2=A", "S2=true"});
+  LoadGame("Flag.cvg",
+           {"[CorvellineGame]", "[Map]", "L0=", "S0=TRUE", "S1=TRUE", "L2=A", "S2=true"});
   EXPECT_EQ(Game.LooseLettersCount(), 0);
   EXPECT_EQ(Game.Cell(0, 0), TBoardCell{});
   EXPECT_EQ(Game.Cell(1, 0), TBoardCell{});
   EXPECT_EQ(Game.Cell(2, 0), (TBoardCell{'A', false}));
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(TGameFileTest, OnlyCapitalsAreLettersAnythingElseStoredReadsAsEmpty) {
+  LoadGame("Signs.cvg", {"[CorvellineGame]", "[StockLetters]", "1=@", "2=a", "3=Q", "4= ", "[Map]",
+                         "L0=@", "S0=TRUE", "L1=z", "L2=1", "L3=Z", "S3=TRUE"});
+  EXPECT_EQ(Game.StockLetter(0), 0);
+  EXPECT_EQ(Game.StockLetter(1), 0);
+  EXPECT_EQ(Game.StockLetter(2), 'Q');
+  EXPECT_EQ(Game.StockLetter(3), 0);
+  EXPECT_EQ(Game.Cell(0, 0), TBoardCell{});
+  EXPECT_EQ(Game.Cell(1, 0), TBoardCell{});
+  EXPECT_EQ(Game.Cell(2, 0), TBoardCell{});
+  EXPECT_EQ(Game.Cell(3, 0), (TBoardCell{'Z', true}));
+  EXPECT_EQ(Game.LooseLettersCount(), 1);
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(TGameFileTest, AFileWithoutTheGameSectionIsNoGameAndLeavesTheGameAsItWas) {
+  LoadGame("Good.cvg", {"[CorvellineGame]", "Score=30", "[Map]", "L0=E"});
+  const TGameState before = Game.State();
+  const std::string random = std::string("\x8f\x01[\xff\xfe]\n=\x00\x7fL0=Q\n\xc3", 16);
+  const std::vector<std::string> files[] = {
+      {}, {random}, {"[Map]", "L0=Q", "S0=TRUE"}, {"[StockLetters]", "1=Q", "[Notes]", "A=1"}};
+  for (const auto& lines : files) {
+    SCOPED_TRACE(lines.empty() ? "empty" : lines[0]);
+    Err.Reset();
+    EXPECT_THROW(LoadGame("Not a game.cvg", lines), TRaisedErr);
+    EXPECT_EQ(Err.Description, "The file is not a game.");
+    EXPECT_EQ(Err.Parameter1, GamePath("Not a game.cvg"));
+    EXPECT_EQ(Game.State(), before);
+    EXPECT_EQ(Files.GameFileName, GamePath("Good.cvg"));
+    EXPECT_EQ(Form.Caption, "Corvelline - " + GamePath("Good.cvg"));
+  }
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 

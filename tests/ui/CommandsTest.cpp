@@ -1,5 +1,6 @@
 // The Work menu's commands with scripted dialogs: new game, loading and saving games, the
 // dictionary, the analysis, hiding, help, and closing the window.
+#include <sys/resource.h>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
@@ -10,12 +11,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <stdexcept>
 
 #include "PlayFixture.h"
@@ -255,6 +256,57 @@ TEST_F(CommandsTest, LoadGameOfAMissingFileReportsAndKeepsTheGame) {
   EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::LoadGameMenuClick");
   EXPECT_EQ(Board()[2], "..c.......");
   EXPECT_TRUE(Form->Game.GameModified());
+}
+
+TEST_F(CommandsTest, LoadGameRefusesAFileThatIsNoGameAndReadsOnlyCapitalsAsLetters) {
+  StartGame("CATSRAT");
+  SaveAs(GamePath("good.cvg"));
+  DragPanelToCell(0, 2, 2);
+  const auto board = Board();
+  const auto stock = Stock();
+  const std::string caption = Caption();
+  std::mt19937 bytes(14);
+  std::string random;
+  for (int i = 0; i < 4096; ++i)
+    random += static_cast<char>(bytes());
+  struct Case {
+    const char* Name;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {"random.cvg", random},
+      {"empty.cvg", ""},
+      {"other.cvg", "[Notes]\r\nA=1\r\n[Map]\r\nL0=Q\r\nS0=TRUE\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::ofstream(GamePath(c.Name), std::ios::binary) << c.Text;
+    Presenter.Reports.clear();
+    Dialogs.BoxAnswers = {IDNO};
+    LoadFrom(GamePath(c.Name));
+    ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load game."});
+    EXPECT_NE(Presenter.Reports[0].ContextText.find("* Description: \"The file is not a game.\"\r\n"
+                                                    "* Parameter 1: \"" +
+                                                    GamePath(c.Name) + "\""),
+              std::string::npos)
+        << Presenter.Reports[0].ContextText;
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Stock(), stock);
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_TRUE(Form->Game.GameModified());
+  }
+
+  // A game file whose cell and stock place hold a sign: those read as empty.
+  std::ofstream(GamePath("sign.cvg"), std::ios::binary)
+      << "[CorvellineGame]\r\nColumnsCount=10\r\nRowsCount=10\r\n[StockLetters]\r\n1=@\r\n2=C"
+         "\r\n[Map]\r\nL0=@\r\nS0=FALSE\r\nL1=A\r\n";
+  Presenter.Reports.clear();
+  Dialogs.BoxAnswers = {IDNO};
+  LoadFrom(GamePath("sign.cvg"));
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_EQ(Board()[0], ".A........");
+  EXPECT_EQ(Stock(), ".C.....");
+  EXPECT_EQ(Caption(), "Corvelline - " + GamePath("sign.cvg"));
 }
 
 TEST_F(CommandsTest, CancelledDialogsChangeNothing) {
