@@ -13,6 +13,7 @@
 #include "install/InstallerMode.h"
 #include "shell/Launch.h"
 #include "shell/LinkFile.h"
+#include "shell/MenuFolder.h"
 #include "shell/UninstallRegistry.h"
 
 namespace {
@@ -46,17 +47,43 @@ std::string InstalledExecutable(const std::string& folder, const std::string& pr
   return Join(folder, programTitle + ExecutableExtension);
 }
 
+// The picture beside the installed program that every entry shows.
+constexpr const char* IconFileName = "Corvelline.png";
+constexpr const char* GameDescription = "Build words on a board from seven stock letters";
+constexpr const char* GameCategories = "Game;BoardGame;";
+constexpr const char* GameKeywords = "word;words;letters;tiles;board;crossword;dictionary;";
+
+// An entry in the desktop's or the menu's folder, with the game's icon; the game's own entries
+// also say what the game is and where a menu files it.
+void MakeEntry(const std::string& target, const std::string& linkPath, const std::string& arguments,
+               bool isGame) {
+  TLinkFile link;
+  link.ReferencePath = target;
+  link.WorkingPath = GetParentPath(target);
+  link.Arguments = arguments;
+  link.IconPath = Join(GetParentPath(target), IconFileName);
+  if (isGame) {
+    link.Description = GameDescription;
+    link.Categories = GameCategories;
+    link.Keywords = GameKeywords;
+  }
+  link.Save(linkPath, true);
+}
+
+// The entries of the menu folder, and then the submenu that shows them by their file names.
 void MakeMenuEntries(const std::string& menuFolder, const std::string& installFolder,
                      const std::string& executable, const std::string& programTitle) {
   const std::string extension = GetLinkExtension(executable);
-  MakeLink(executable, Join(menuFolder, programTitle + extension), true, true, "");
-  MakeLinkWithArguments(executable, Join(menuFolder, "Uninstall" + extension), UninstallArgument,
-                        true);
+  std::vector<std::string> entries = {programTitle + extension, "Uninstall" + extension};
+  MakeEntry(executable, Join(menuFolder, entries[0]), "", true);
+  MakeEntry(executable, Join(menuFolder, entries[1]), UninstallArgument, false);
   for (const char* document : MenuDocuments) {
     const std::string target = Join(installFolder, document);
-    MakeLink(target, Join(menuFolder, WithExtension(document, GetLinkExtension(target))), true,
-             true, "");
+    entries.push_back(WithExtension(document, GetLinkExtension(target)));
+    MakeEntry(target, Join(menuFolder, entries.back()), "", false);
   }
+  MakeMenuFolder(GetPathName(WithoutFinalDelimiter(menuFolder)), entries,
+                 Join(installFolder, IconFileName));
 }
 
 // The folders an install makes on its way: the installation folder, the desktop's, the menu
@@ -82,7 +109,9 @@ std::vector<std::string> FoldersOnTheWay(const std::string& folder,
                                          const std::string& menuFolderName) {
   return MissingFolders({folder, GetSystemDirectoryName(CSIDL_DESKTOPDIRECTORY),
                          Join(GetSystemDirectoryName(CSIDL_PROGRAMS), menuFolderName),
-                         GetParentPath(GetRegistryFilePath())});
+                         GetParentPath(GetRegistryFilePath()),
+                         GetParentPath(GetMenuDirectoryPath(menuFolderName)),
+                         GetParentPath(GetMenuMergePath(menuFolderName))});
 }
 
 std::vector<std::string> ThatExist(std::vector<std::string> folders) {
@@ -154,9 +183,9 @@ void TInstallProcedure::Install(const std::string& parent) {
                 const std::string uninstallCommand = executable + " " + UninstallArgument;
                 MyRenameFile(Join(folder, std::string(InstallerFileName) + ExecutableExtension),
                              executable, true);
-                MakeLink(executable,
-                         Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)), true,
-                         true, "");
+                MakeEntry(executable,
+                          Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)), "",
+                          true);
                 const std::string menuFolder = Join(GetProgramLinksPath(), distributionName);
                 // A menu folder left by an earlier install is used as it is.
                 if (!MakeDirectory(menuFolder))
@@ -189,9 +218,12 @@ void TInstallProcedure::Uninstall(const std::string& folder) {
     RemoveFile(Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)));
     const std::string menuFolder = Join(GetProgramLinksPath(), menuFolderName);
     DeleteDirectoryNoErrors(menuFolder);
+    DeleteMenuFolder(menuFolderName);
     DeleteUninstallerRegistry(ProgramTitle);
     RemoveMadeFolders(made,
-                      {folder, menuFolder, GetDesktopPath(), GetParentPath(GetRegistryFilePath())});
+                      {folder, menuFolder, GetDesktopPath(), GetParentPath(GetRegistryFilePath()),
+                       GetParentPath(GetMenuDirectoryPath(menuFolderName)),
+                       GetParentPath(GetMenuMergePath(menuFolderName))});
     ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");
   });
 }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "foundation/File.h"
 #include "foundation/FileWrite.h"
 #include "foundation/Path.h"
+#include "foundation/Text.h"
 #include "shell/Arguments.h"
 #include "shell/DesktopEntry.h"
 
@@ -40,6 +43,42 @@ void AddLine(std::string& entry, std::string_view key, const std::string& value)
 // Desktops trust only executable entries. A link put where the entry goes is replaced, not
 // written through.
 constexpr TFileMode EntryFileMode{0755, false};
+
+constexpr const char* OpenerProgram = "xdg-open";
+constexpr std::uint64_t MaxShortcutSize = 64 * 1024;
+
+// The address an internet shortcut holds on its "URL=" line, when it is one a desktop entry
+// can carry; otherwise nothing.
+std::string ShortcutAddress(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string text(MaxShortcutSize, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos)
+      end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    if (line.size() > 4 && SameText(line.substr(0, 4), "URL=")) {
+      const std::string address(line.substr(4));
+      return IsDesktopEntryText(address) ? address : std::string();
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
+// What the opener is given: the address of an internet shortcut, or the file itself.
+std::string OpenedAddress(const std::string& target) {
+  const std::string_view extension = ".url";
+  if (target.size() > extension.size() &&
+      SameText(std::string_view(target).substr(target.size() - extension.size()), extension)) {
+    if (std::string address = ShortcutAddress(target); !address.empty())
+      return address;
+  }
+  return target;
+}
 
 }  // namespace
 
@@ -72,23 +111,27 @@ bool TLinkFile::Save(const std::string& linkPath, bool overwrite) {
       RAISE_ERR("Failed to set description.", linkPath);
     if (!IsDesktopEntryText(iconPath))
       RAISE_ERR("Failed to set icon path.", linkPath);
+    if (!IsDesktopEntryText(Categories) || !IsDesktopEntryText(Keywords))
+      RAISE_ERR("Failed to set description.", linkPath);
     const std::string name = EntryName(linkPath, ReferencePath);
     if (!IsDesktopEntryText(name))
       RAISE_ERR("Failed to convert to unicode.", linkPath, "", EILSEQ);
 
     std::string entry = "[Desktop Entry]\n";
-    AddLine(entry, "Type", startsProgram ? "Application" : "Link");
+    // Menus list applications only, so a document's entry is one too: it opens the document.
+    std::vector<std::string> command{OpenerProgram, OpenedAddress(ReferencePath)};
+    if (startsProgram) {
+      command = {ReferencePath};
+      command.insert(command.end(), arguments.begin(), arguments.end());
+    }
+    AddLine(entry, "Type", "Application");
     AddLine(entry, "Name", name);
     AddLine(entry, "Comment", Description);
     AddLine(entry, "Icon", iconPath);
-    if (startsProgram) {
-      std::vector<std::string> command{ReferencePath};
-      command.insert(command.end(), arguments.begin(), arguments.end());
-      AddLine(entry, "Exec", MakeExecLine(command));
-      AddLine(entry, "Path", workingPath);
-    } else {
-      AddLine(entry, "URL", MakeFileUrl(ReferencePath));
-    }
+    AddLine(entry, "Exec", MakeExecLine(command));
+    AddLine(entry, "Path", workingPath);
+    AddLine(entry, "Categories", Categories);
+    AddLine(entry, "Keywords", Keywords);
 
     // Written whole beside linkPath and then put in place, so that a desktop never sees half
     // an entry and a failure leaves the old one.

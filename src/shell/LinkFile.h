@@ -5,7 +5,8 @@
 #include <string>
 
 // The properties of one shortcut. A link to an executable file starts it with Arguments in
-// WorkingPath; a link to anything else opens it.
+// WorkingPath; a link to anything else opens it with xdg-open, and a link to an internet
+// shortcut (".url") opens the address it holds.
 class TLinkFile final {
  public:
   TLinkFile();
@@ -27,6 +28,10 @@ class TLinkFile final {
   // Kept with the link's properties; desktop entries have no place for them.
   std::uint16_t HotKey = 0;
   std::int32_t ShowCommand = 0;
+  // Where a desktop's menu files the entry, and the words its search finds it by: lists that
+  // end in ";", such as "Game;BoardGame;". Empty for none.
+  std::string Categories;
+  std::string Keywords;
 
   // Writes the link. False when linkPath exists and overwrite is not set; raises on failure.
   // ReferencePath is made absolute first and keeps that form.

@@ -24,6 +24,55 @@ std::set<std::string> WithProgramFile(std::set<std::string> files) {
   return files;
 }
 
+// Every entry of the menu folder in the submenu, named and with its icon; the game's own entries
+// say what the game is and that it is a game; the documents open with the opener.
+void ExpectTheMenuShowsTheFolder(const std::string& installed, const std::string& menuFolder,
+                                 const std::string& desktopEntry,
+                                 const std::set<std::string>& entries) {
+  const std::string icon = "Icon=" + installed + "/Corvelline.png\n";
+  ASSERT_TRUE(PathExists(installed + "/Corvelline.png"));
+  const std::string directory = GetDataHomePath() + "/desktop-directories/Corvelline.directory";
+  EXPECT_EQ(ValidateDesktopEntry(directory), "");
+  EXPECT_EQ(ReadTextFile(directory), "[Desktop Entry]\nType=Directory\nName=Corvelline\n" + icon);
+
+  const std::string merge = ReadTextFile(GetXdgHomePath("XDG_CONFIG_HOME", ".config") +
+                                         "/menus/applications-merged/Corvelline.menu");
+  EXPECT_NE(
+      merge.find("<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>Corvelline</Name>\n"
+                 "    <Directory>Corvelline.directory</Directory>\n"),
+      std::string::npos)
+      << merge;
+  std::set<std::string> listed;
+  for (std::size_t at = merge.find("<Filename>"); at != std::string::npos;
+       at = merge.find("<Filename>", at + 1)) {
+    const std::size_t start = at + std::string("<Filename>").size();
+    listed.insert(merge.substr(start, merge.find("</Filename>", start) - start));
+  }
+  std::set<std::string> ids;
+  for (const std::string& entry : entries)
+    ids.insert("Corvelline-" + entry);
+  EXPECT_EQ(listed, ids);
+
+  for (const std::string& entry : {menuFolder + "/Corvelline.desktop", desktopEntry}) {
+    const std::string text = ReadTextFile(entry);
+    EXPECT_NE(text.find("\nCategories=Game;BoardGame;\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nComment="), std::string::npos) << text;
+    EXPECT_NE(text.find("\nKeywords="), std::string::npos) << text;
+  }
+  for (const std::string& entry : entries)
+    EXPECT_NE(ReadTextFile(menuFolder + "/" + entry).find(icon), std::string::npos) << entry;
+  const std::string help = ReadTextFile(menuFolder + "/Help.desktop");
+  EXPECT_NE(help.find("Type=Application\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("Exec=\"xdg-open\" \"" + installed + "/Help.hlp\"\n"), std::string::npos)
+      << help;
+  EXPECT_NE(
+      ReadTextFile(menuFolder + "/Visit my site.desktop").find("Exec=\"xdg-open\" \"https://"),
+      std::string::npos);
+  EXPECT_NE(
+      ReadTextFile(menuFolder + "/Send me an email.desktop").find("Exec=\"xdg-open\" \"mailto:"),
+      std::string::npos);
+}
+
 TEST_F(InstallTest, InstallsTheDistributionWithEntriesAndStartsTheProgram) {
   const std::set<std::string> shipped = FilesBelow(Distribution);
   ASSERT_TRUE(shipped.count("Help.hlp") && shipped.count("Readme.txt") &&
@@ -52,6 +101,7 @@ TEST_F(InstallTest, InstallsTheDistributionWithEntriesAndStartsTheProgram) {
     EXPECT_EQ(ValidateDesktopEntry(MenuFolder() + "/" + entry), "") << entry;
   EXPECT_NE(ReadTextFile(MenuFolder() + "/Uninstall.desktop").find("/Uninstall"),
             std::string::npos);
+  ExpectTheMenuShowsTheFolder(Installed, MenuFolder(), DesktopEntry(), menu);
 
   const std::string registry = RegistryText();
   EXPECT_NE(registry.find(UninstallKey), std::string::npos) << registry;
@@ -162,6 +212,8 @@ TEST_F(InstallTest, UninstallRemovesTheInstallationItsEntriesAndItsRecord) {
   EXPECT_FALSE(PathExists(Installed));
   EXPECT_FALSE(PathExists(DesktopEntry()));
   EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_FALSE(PathExists(GetDataHomePath() + "/desktop-directories/Corvelline.directory"));
+  EXPECT_FALSE(PathExists(Home.Home() + "/.config/menus/applications-merged/Corvelline.menu"));
   EXPECT_EQ(RegistryText().find(UninstallKey), std::string::npos);
 }
 

@@ -41,14 +41,42 @@ TEST_F(LinkFileTest, LinkToAProgramStartsItInItsFolder) {
                 fs::perms::others_read | fs::perms::others_exec);
 }
 
-TEST_F(LinkFileTest, LinkToADocumentOpensItsUrl) {
-  const std::string readme = MakeFile("Games/Read me #1.txt");
-  const std::string link = Home.Path("Readme.desktop");
-  MakeLink(readme, link, true, true, "");
-  const TDesktopEntry entry = ReadValid(link);
-  EXPECT_EQ(entry.Values.at("Type"), "Link");
-  EXPECT_EQ(entry.Values.at("URL"), "file://" + Home.Path("Games/Read%20me%20%231.txt"));
-  EXPECT_EQ(entry.Values.count("Exec") + entry.Values.count("Path"), 0u);
+// Menus list applications only: a document's entry is one that hands the document to the
+// opener, and an internet shortcut's hands over its address.
+TEST_F(LinkFileTest, LinkToADocumentOrShortcutOpensItWithTheOpener) {
+  const std::string readme = MakeFile("Games/Read me #1 100%.txt");
+  const std::string mail = Home.Path("Games/Send me an email.url");
+  WriteTextFile(mail, "[InternetShortcut]\r\nurl=mailto:me@example.org?subject=Hi%20there\r\n");
+  const std::string broken = Home.Path("Games/Broken.URL");
+  WriteTextFile(broken, "[InternetShortcut]\r\n");
+  const struct {
+    std::string Target;
+    std::string Opened;
+  } cases[] = {{readme, readme},
+               {mail, "mailto:me@example.org?subject=Hi%20there"},
+               {broken, broken}};
+  for (const auto& test : cases) {
+    const std::string link = Home.Path("Entry.desktop");
+    MakeLink(test.Target, link, true, true, "");
+    const TDesktopEntry entry = ReadValid(link);
+    EXPECT_EQ(entry.Values.at("Type"), "Application");
+    EXPECT_THAT(entry.Command, ElementsAre("xdg-open", test.Opened)) << ReadTextFile(link);
+    EXPECT_EQ(entry.Values.at("Path"), Home.Path("Games/"));
+    EXPECT_EQ(entry.Values.count("URL"), 0u);
+  }
+}
+
+TEST_F(LinkFileTest, AGameEntryCarriesItsMenuCategoriesAndSearchWords) {
+  const std::string game = MakeProgram("Games/Corvelline/Corvelline");
+  TLinkFile link;
+  link.ReferencePath = game;
+  link.Categories = "Game;BoardGame;";
+  link.Keywords = "word;letters;";
+  const std::string path = Home.Path("Corvelline.desktop");
+  ASSERT_TRUE(link.Save(path, false));
+  const TDesktopEntry entry = ReadValid(path);
+  EXPECT_EQ(entry.Values.at("Categories"), "Game;BoardGame;");
+  EXPECT_EQ(entry.Values.at("Keywords"), "word;letters;");
 }
 
 TEST_F(LinkFileTest, FieldsAreEscapedSoThatNothingCanBeAddedToTheEntry) {
