@@ -126,8 +126,14 @@ TEST(InstalledGameTest, PlaysSavesAndAddsAWordInThePlayersFoldersAndWritesNothin
   const TWindowId window = windows[0];
 
   // "Load last game", then "Put word on board".
-  Keys(screen.Display(), window, {"ctrl+z"});
-  ASSERT_EQ(screen.WaitForWindow("Corvelline - " + seed.string(), StepSeconds).size(), 1u);
+  // A key the window was not ready for yet is pressed again; loading the same game twice is
+  // harmless.
+  const std::string loaded = "Corvelline - " + seed.string();
+  for (int tries = 0; tries < 3 && screen.WindowsNamed(loaded).empty(); ++tries) {
+    Keys(screen.Display(), window, {"ctrl+z"});
+    screen.WaitForWindow(loaded, 10);
+  }
+  ASSERT_EQ(screen.WindowsNamed(loaded).size(), 1u);
   Keys(screen.Display(), window, {"alt+p"});
   // "Save game" under a new name, in the folder the dialog starts in.
   for (int tries = 0; tries < 3 && screen.WindowsNamed("Save game").empty(); ++tries) {
