@@ -106,16 +106,16 @@ void TBoardView::DrawCell(QPainter& painter, int column, int row) const {
 }
 
 void TBoardView::DrawCursor(QPainter& painter, const QRect& area) const {
-  // A thick frame inside the cell's own, an eighth of the cell but never under 2 pixels, and a
+  // A thick frame inside the cell's own, a twelfth of the cell but never under 2 pixels, and a
   // wedge on the side the next letter goes to.
   const QColor colour = palette().color(QPalette::Highlight);
-  const int thickness = std::max(2, std::min(area.width(), area.height()) / 8);
+  const int thickness = std::max(2, std::min(area.width(), area.height()) / 12);
   const QRect inner = area.adjusted(1, 1, -1, -1);
   painter.fillRect(inner.left(), inner.top(), inner.width(), thickness, colour);
   painter.fillRect(inner.left(), inner.bottom() - thickness + 1, inner.width(), thickness, colour);
   painter.fillRect(inner.left(), inner.top(), thickness, inner.height(), colour);
   painter.fillRect(inner.right() - thickness + 1, inner.top(), thickness, inner.height(), colour);
-  const int reach = std::max(3, std::min(area.width(), area.height()) / 4);
+  const int reach = std::max(6, std::min(area.width(), area.height()) / 3);
   const QPoint middle = inner.center();
   QPolygon wedge;
   if (Direction == TTypingDirection::Across) {

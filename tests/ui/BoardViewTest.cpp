@@ -137,6 +137,37 @@ TEST_F(BoardViewTest, BoardCursorIsMarkedInsideItsCell) {
   EXPECT_FALSE(View.CursorCell().has_value());
 }
 
+TEST_F(BoardViewTest, TheCursorIsAThickFrameAtEveryCellSizeAndPointsWhereLettersRun) {
+  for (const int size : {10, 15, 30}) {
+    SCOPED_TRACE(size);
+    View.ComputeCellSize(size, size);
+    const TBoardPosition cell{size - 1, size / 2};
+    View.SetCursorCell(cell);
+    const QRect area = View.CellRect(cell.Column, cell.Row);
+    const QPoint middle = area.adjusted(1, 1, -1, -1).center();
+    const auto lit = [&](const QImage& image, int x, int y) {
+      return image.pixelColor(x, y) == Role(QPalette::Highlight);
+    };
+    for (const TTypingDirection direction : {TTypingDirection::Across, TTypingDirection::Down}) {
+      View.SetTypingDirection(direction);
+      const QImage image = Paint();
+      // Two pixels deep on every side, inside the black frame.
+      for (const int depth : {1, 2}) {
+        EXPECT_TRUE(lit(image, middle.x(), area.top() + depth));
+        EXPECT_TRUE(lit(image, middle.x(), area.bottom() - depth));
+        EXPECT_TRUE(lit(image, area.left() + depth, middle.y()));
+        EXPECT_TRUE(lit(image, area.right() - depth, middle.y()));
+      }
+      EXPECT_EQ(image.pixelColor(area.left(), middle.y()), QColor(Qt::black));
+      // The wedge sits inside the frame on the side the next letter goes to.
+      const int thickness = std::max(2, std::min(area.width(), area.height()) / 12);
+      const bool across = direction == TTypingDirection::Across;
+      EXPECT_EQ(lit(image, area.right() - thickness - 2, middle.y()), across);
+      EXPECT_EQ(lit(image, middle.x(), area.bottom() - thickness - 2), !across);
+    }
+  }
+}
+
 TEST_F(BoardViewTest, MovingTheBoardCursorRepaintsItsOldAndNewCellOnly) {
   View.show();
   QApplication::processEvents();
