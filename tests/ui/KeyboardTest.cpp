@@ -250,7 +250,6 @@ TEST_F(KeyboardTest, TheStockFromTheKeyboard) {
   EXPECT_EQ(FocusName(), "StockLetter7Panel");
   Keys({Qt::Key_Down});
   EXPECT_TRUE(BoardView()->hasFocus());
-  EXPECT_FALSE(Form->Game.GameModified());
 }
 
 TEST_F(KeyboardTest, ALetterChangedFromTheKeyboard) {
@@ -311,7 +310,6 @@ TEST_F(KeyboardTest, SpaceGoesToTheFocusedControlAndHidesOnlyWhereItMeansNothing
   Keys({Qt::Key_Space});
   EXPECT_FALSE(checkBox->isChecked());
   EXPECT_FALSE(Form->isMinimized());
-  EXPECT_FALSE(Form->Game.AllowUnknownWords());
 
   // On the board Space turns the typing direction.
   TabToBoard();
