@@ -13,12 +13,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 package="$(ls "$work"/corvelline_*.deb)"
 depends="$(dpkg-deb -f "$package" Depends)"
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6svg6 libc6; do
+for library in libqt6widgets6 libqt6svg6 libc6 fonts-wine; do
   [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library"
 done
 dpkg-deb -c "$package" >"$work/contents"
 grep -q '\./usr/bin/corvelline -> \.\./lib/corvelline/Corvelline$' "$work/contents" ||
   fail "the package has no usr/bin/corvelline"
+grep -q '\./usr/lib/corvelline/tahoma\.ttf -> \.\./\.\./share/wine/fonts/tahoma\.ttf$' \
+  "$work/contents" || fail "the package carries a copy of the font, not the link to fonts-wine"
 lintian --allow-root "$package" >"$work/lintian" 2>&1 || true
 cat "$work/lintian"
 ! grep -q '^E:' "$work/lintian" || fail "lintian found errors"
