@@ -80,6 +80,13 @@ std::string FolderOfKind(int folderKind) {
   }
 }
 
+// A trailing delimiter would make the system look through a link in the last component.
+std::string WithoutTrailingDelimiters(std::string path) {
+  while (path.size() > 1 && path.back() == '/')
+    path.pop_back();
+  return path;
+}
+
 }  // namespace
 
 // A relative XDG value is to be ignored, as if it were unset.
@@ -98,6 +105,12 @@ std::string GetDataHomePath() {
 bool PathExists(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::lstat(WithoutTrailingDelimiters(path).c_str(), &info) == 0 &&
+         S_ISLNK(info.st_mode);
 }
 
 bool IsLinkFile(const std::string& path) {

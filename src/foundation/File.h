@@ -16,6 +16,8 @@ inline constexpr bool ConvertToLocalFileTime = true;
 
 // True when path names an existing file or directory.
 bool PathExists(const std::string& path);
+// True when path itself is a symbolic link, whatever it points to.
+bool IsSymbolicLink(const std::string& path);
 // True for the file names of links: ".lnk", ".pif" and ".desktop", in any case.
 bool IsLinkFile(const std::string& path);
 // Gives the owner write permission, so that a read-only file can be overwritten.

@@ -53,34 +53,77 @@ constexpr const char* GameDescription = "Build words on a board from seven stock
 constexpr const char* GameCategories = "Game;BoardGame;";
 constexpr const char* GameKeywords = "word;words;letters;tiles;board;crossword;dictionary;";
 
+struct TPlannedLink {
+  std::string Target;
+  std::string LinkPath;
+  std::string Arguments;
+  bool IsGame = false;
+};
+
 // An entry in the desktop's or the menu's folder, with the game's icon; the game's own entries
 // also say what the game is and where a menu files it.
-void MakeEntry(const std::string& target, const std::string& linkPath, const std::string& arguments,
-               bool isGame) {
+TLinkFile EntryFor(const TPlannedLink& planned) {
   TLinkFile link;
-  link.ReferencePath = target;
-  link.WorkingPath = GetParentPath(target);
-  link.Arguments = arguments;
-  link.IconPath = Join(GetParentPath(target), IconFileName);
-  if (isGame) {
+  link.ReferencePath = planned.Target;
+  link.WorkingPath = GetParentPath(planned.Target);
+  link.Arguments = planned.Arguments;
+  link.IconPath = Join(GetParentPath(planned.Target), IconFileName);
+  if (planned.IsGame) {
     link.Description = GameDescription;
     link.Categories = GameCategories;
     link.Keywords = GameKeywords;
   }
-  link.Save(linkPath, true);
+  return link;
 }
 
-// The entries of the menu folder, and then the submenu that shows them by their file names.
-void MakeMenuEntries(const std::string& menuFolder, const std::string& installFolder,
-                     const std::string& executable, const std::string& programTitle) {
+// The entries an install makes: the game on the desktop, and in its menu folder the game, its
+// uninstaller and the distribution's documents.
+std::vector<TPlannedLink> PlannedLinks(const std::string& desktopEntry,
+                                       const std::string& menuFolder,
+                                       const std::string& installFolder,
+                                       const std::string& executable,
+                                       const std::string& programTitle) {
   const std::string extension = GetLinkExtension(executable);
-  std::vector<std::string> entries = {programTitle + extension, "Uninstall" + extension};
-  MakeEntry(executable, Join(menuFolder, entries[0]), "", true);
-  MakeEntry(executable, Join(menuFolder, entries[1]), UninstallArgument, false);
+  std::vector<TPlannedLink> links = {
+      {executable, desktopEntry, "", true},
+      {executable, Join(menuFolder, programTitle + extension), "", true},
+      {executable, Join(menuFolder, "Uninstall" + extension), UninstallArgument, false}};
   for (const char* document : MenuDocuments) {
     const std::string target = Join(installFolder, document);
-    entries.push_back(WithExtension(document, GetLinkExtension(target)));
-    MakeEntry(target, Join(menuFolder, entries.back()), "", false);
+    links.push_back(
+        {target, Join(menuFolder, WithExtension(document, GetLinkExtension(target))), "", false});
+  }
+  return links;
+}
+
+// Everything the install would refuse later is refused before anything is made: a folder
+// that is a link would take the copy elsewhere and could never be uninstalled, and a name
+// that no desktop entry can hold would stop the install half-way.
+void CheckBeforeInstall(const std::string& installFolder, const std::string& menuFolder,
+                        const std::vector<TPlannedLink>& links) {
+  if (IsSymbolicLink(installFolder))
+    RAISE_ERR("The installation directory is a symbolic link.", installFolder);
+  if (IsSymbolicLink(menuFolder))
+    RAISE_ERR("The menu directory is a symbolic link.", menuFolder);
+  for (const TPlannedLink& link : links)
+    EntryFor(link).CheckTexts(link.LinkPath);
+}
+
+// The desktop entry, then the menu folder with its entries, and the submenu that shows them
+// by their file names. The desktop folder and the applications folder are made when missing,
+// as the system's folders always are.
+void MakeEntries(const std::vector<TPlannedLink>& links, const std::string& menuFolder,
+                 const std::string& installFolder) {
+  MakeDirectories(GetParentPath(links.front().LinkPath));
+  EntryFor(links.front()).Save(links.front().LinkPath, true);
+  MakeDirectories(GetParentPath(WithoutFinalDelimiter(menuFolder)));
+  // A menu folder left by an earlier install is used as it is.
+  if (!MakeDirectory(menuFolder))
+    RAISE_ERR("Failed to create directory.", menuFolder, "", GetLastSystemError());
+  std::vector<std::string> entries;
+  for (auto link = links.begin() + 1; link != links.end(); ++link) {
+    EntryFor(*link).Save(link->LinkPath, true);
+    entries.push_back(GetPathName(link->LinkPath));
   }
   MakeMenuFolder(GetPathName(WithoutFinalDelimiter(menuFolder)), entries,
                  Join(installFolder, IconFileName));
@@ -137,6 +180,54 @@ void RemoveMadeFolders(const std::vector<std::string>& made, const std::vector<s
   }
 }
 
+// Every file the entries are: the links, and the submenu's two files.
+std::vector<std::string> EntryFiles(const std::vector<TPlannedLink>& links,
+                                    const std::string& menuName) {
+  std::vector<std::string> files;
+  for (const TPlannedLink& link : links)
+    files.push_back(link.LinkPath);
+  files.push_back(GetMenuDirectoryPath(menuName));
+  files.push_back(GetMenuMergePath(menuName));
+  return files;
+}
+
+// What an install makes on its way, noted before it starts, so that a failure part-way can
+// take it all away again. A folder or an entry that was there before stays: a reinstall
+// cannot give back the files it has already replaced.
+class TInstallUndo final {
+ public:
+  TInstallUndo(std::string installFolder, const std::vector<std::string>& files,
+               std::vector<std::string> madeFolders)
+      : InstallFolder(std::move(installFolder)),
+        InstallFolderExisted(PathExists(InstallFolder)),
+        MadeFolders(std::move(madeFolders)) {
+    for (const std::string& file : files) {
+      if (!PathExists(file))
+        NewFiles.push_back(file);
+    }
+  }
+
+  // Keeps the error that ended the install: that is the one to report.
+  void Run() const {
+    const TErr failure = Err;
+    GuardDrop(ERR_SITE, [&] {
+      if (!InstallFolderExisted && PathExists(InstallFolder))
+        DeleteDirectoryNoErrors(InstallFolder);
+    });
+    for (const std::string& file : NewFiles)
+      RemoveFile(file);
+    for (auto folder = MadeFolders.rbegin(); folder != MadeFolders.rend(); ++folder)
+      RemoveEmptyDirectory(*folder);
+    Err = failure;
+  }
+
+ private:
+  std::string InstallFolder;
+  bool InstallFolderExisted;
+  std::vector<std::string> NewFiles;
+  std::vector<std::string> MadeFolders;
+};
+
 // The installer holds the program's single-instance lock, and the game it starts takes the
 // same one at once: give it up first, or the game would find itself already running.
 void StartInstalledProgram(const std::string& executable) {
@@ -175,22 +266,28 @@ void TInstallProcedure::Install(const std::string& parent) {
                 if (distributionName.empty())
                   RAISE_ERR("The distribution directory has no name.", source);
                 const std::string folder = Join(parent, distributionName);
+                const std::string executable = InstalledExecutable(folder, ProgramTitle);
+                const std::string menuFolder =
+                    Join(GetSystemDirectoryName(CSIDL_PROGRAMS), distributionName);
+                const std::vector<TPlannedLink> links = PlannedLinks(
+                    Join(GetSystemDirectoryName(CSIDL_DESKTOPDIRECTORY),
+                         ProgramTitle + GetLinkExtension(executable)),
+                    menuFolder, folder, executable, ProgramTitle);
+                CheckBeforeInstall(folder, menuFolder, links);
                 if (!ShowQueryBox("Install the program in directory \"" + folder + "\"?"))
                   return;
                 const std::vector<std::string> missing = FoldersOnTheWay(folder, distributionName);
-                CopyDirectory(source, folder);
-                const std::string executable = InstalledExecutable(folder, ProgramTitle);
+                const TInstallUndo undo(folder, EntryFiles(links, distributionName), missing);
+                try {
+                  CopyDirectory(source, folder);
+                  MyRenameFile(Join(folder, std::string(InstallerFileName) + ExecutableExtension),
+                               executable, true);
+                  MakeEntries(links, menuFolder, folder);
+                } catch (...) {
+                  undo.Run();
+                  throw;
+                }
                 const std::string uninstallCommand = executable + " " + UninstallArgument;
-                MyRenameFile(Join(folder, std::string(InstallerFileName) + ExecutableExtension),
-                             executable, true);
-                MakeEntry(executable,
-                          Join(GetDesktopPath(), ProgramTitle + GetLinkExtension(executable)), "",
-                          true);
-                const std::string menuFolder = Join(GetProgramLinksPath(), distributionName);
-                // A menu folder left by an earlier install is used as it is.
-                if (!MakeDirectory(menuFolder))
-                  RAISE_ERR("Failed to create directory.", menuFolder, "", GetLastSystemError());
-                MakeMenuEntries(menuFolder, folder, executable, ProgramTitle);
                 GuardReport(ERR_SITE, "Failed to prepare uninstaller.", [&] {
                   SetUninstallRegistry(ProgramTitle, ProgramTitle, uninstallCommand);
                   AddUninstallFolders(ProgramTitle, ThatExist(missing));

@@ -87,6 +87,23 @@ TLinkFile::TLinkFile()
       HeaderAccessTime(ConvertFileTime(0)),
       HeaderWriteTime(ConvertFileTime(0)) {}
 
+void TLinkFile::CheckTexts(const std::string& linkPath) const {
+  if (!IsDesktopEntryText(GetFullPath(ReferencePath)))
+    RAISE_ERR("Failed to set reference path.", linkPath);
+  if (!IsDesktopEntryText(GetFullPath(WorkingPath)))
+    RAISE_ERR("Failed to set working path.", linkPath);
+  if (!IsDesktopEntryText(Arguments))
+    RAISE_ERR("Failed to set arguments.", linkPath);
+  if (!IsDesktopEntryText(Description))
+    RAISE_ERR("Failed to set description.", linkPath);
+  if (!IsDesktopEntryText(GetFullPath(IconPath)))
+    RAISE_ERR("Failed to set icon path.", linkPath);
+  if (!IsDesktopEntryText(Categories) || !IsDesktopEntryText(Keywords))
+    RAISE_ERR("Failed to set description.", linkPath);
+  if (!IsDesktopEntryText(EntryName(linkPath, GetFullPath(ReferencePath))))
+    RAISE_ERR("Failed to convert to unicode.", linkPath, "", EILSEQ);
+}
+
 bool TLinkFile::Save(const std::string& linkPath, bool overwrite) {
   bool saved = false;
   GuardPropagate(ERR_SITE, [&] {
@@ -101,21 +118,8 @@ bool TLinkFile::Save(const std::string& linkPath, bool overwrite) {
     const std::string workingPath = GetFullPath(WorkingPath);
     const std::string iconPath = GetFullPath(IconPath);
     const std::vector<std::string> arguments = SplitArguments(Arguments);
-    if (!IsDesktopEntryText(ReferencePath))
-      RAISE_ERR("Failed to set reference path.", linkPath);
-    if (!IsDesktopEntryText(workingPath))
-      RAISE_ERR("Failed to set working path.", linkPath);
-    if (!IsDesktopEntryText(Arguments))
-      RAISE_ERR("Failed to set arguments.", linkPath);
-    if (!IsDesktopEntryText(Description))
-      RAISE_ERR("Failed to set description.", linkPath);
-    if (!IsDesktopEntryText(iconPath))
-      RAISE_ERR("Failed to set icon path.", linkPath);
-    if (!IsDesktopEntryText(Categories) || !IsDesktopEntryText(Keywords))
-      RAISE_ERR("Failed to set description.", linkPath);
+    CheckTexts(linkPath);
     const std::string name = EntryName(linkPath, ReferencePath);
-    if (!IsDesktopEntryText(name))
-      RAISE_ERR("Failed to convert to unicode.", linkPath, "", EILSEQ);
 
     std::string entry = "[Desktop Entry]\n";
     // Menus list applications only, so a document's entry is one too: it opens the document.

@@ -36,6 +36,9 @@ class TLinkFile final {
   // Writes the link. False when linkPath exists and overwrite is not set; raises on failure.
   // ReferencePath is made absolute first and keeps that form.
   bool Save(const std::string& linkPath, bool overwrite);
+  // Raises the error Save would raise for a text that a desktop entry cannot hold, without
+  // writing anything: for checking every name before anything is made.
+  void CheckTexts(const std::string& linkPath) const;
 };
 
 // The file extension a link to target needs: ".desktop" for every target.

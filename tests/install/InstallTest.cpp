@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <set>
 
 #include "foundation/File.h"
 #include "foundation/Program.h"
@@ -149,13 +150,97 @@ TEST_F(InstallTest, DecliningChangesNothing) {
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
-TEST_F(InstallTest, AMissingInstallerEndsTheInstallAfterTheCopy) {
-  fs::remove(Distribution + "/Install");
-  InstallInto(Parent);
+// Every folder, file and link below folder, relative to it; folders end in a delimiter, and
+// links name what they point to.
+std::set<std::string> TreeBelow(const std::string& folder) {
+  std::set<std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string name = fs::relative(entry.path(), folder).string();
+    if (entry.is_symlink())
+      name += " -> " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      name += "/";
+    tree.insert(name);
+  }
+  return tree;
+}
+
+struct TBreak {
+  const char* Name;
+  void (*Apply)(const std::string& distribution);
+  const char* Context;  // what the report names as the cause
+};
+
+// A failure after the copy takes away everything this install made: the copied folder, the
+// renamed program, the entries and the folders made for them.
+class FailedInstallTest : public InstallTest, public ::testing::WithParamInterface<TBreak> {};
+
+TEST_P(FailedInstallTest, LeavesTheHomeAsItWas) {
+  GetParam().Apply(Distribution);
+  StartAs(Distribution + "/Install");
+  const auto before = TreeBelow(Home.Root());
+  Dialogs.BoxAnswers.push_back(IDOK);
+  Execute(Parent + "/");
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall});
-  EXPECT_NE(Presenter.Reports[0].ContextText.find("Failed to rename."), std::string::npos);
-  EXPECT_TRUE(PathExists(Installed + "/Readme.txt"));
-  EXPECT_FALSE(PathExists(DesktopEntry()));
+  EXPECT_NE(Presenter.Reports[0].ContextText.find(GetParam().Context), std::string::npos)
+      << Presenter.Reports[0].ContextText;
+  EXPECT_EQ(TreeBelow(Home.Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedInstallTest,
+    ::testing::Values(
+        TBreak{"NoInstallerToRename",
+               [](const std::string& distribution) { fs::remove(distribution + "/Install"); },
+               "Failed to rename."},
+        TBreak{"AFolderWhereTheDesktopEntryGoes",
+               [](const std::string&) {
+                 fs::create_directories(GetDesktopPath() + "Corvelline.desktop/mine");
+               },
+               "Failed to save link file."},
+        TBreak{"AFileWhereTheMenuFolderGoes",
+               [](const std::string&) {
+                 WriteTextFile(GetProgramLinksPath() + "Corvelline", "mine");
+               },
+               "Failed to create directory."}),
+    [](const ::testing::TestParamInfo<TBreak>& info) { return std::string(info.param.Name); });
+
+// A folder that is a link would take the copy somewhere else, and the uninstall would refuse
+// it; a name no desktop entry can hold would stop the install half-way. Both are refused
+// before the question, and nothing is made.
+TEST_F(InstallTest, ALinkedFolderOrAnUnstorableNameIsRefusedBeforeAnything) {
+  fs::create_directories(Home.Path("elsewhere"));
+  fs::create_directories(GetProgramLinksPath());
+  struct TCase {
+    std::string Link;  // made to point elsewhere
+    std::string Distribution;
+    const char* Context;
+  };
+  const std::string unstorable = Home.Path("dist/Corv\xFF");
+  fs::create_directories(unstorable);
+  fs::copy(Distribution, unstorable, fs::copy_options::recursive);
+  const TCase cases[] = {
+      {Installed, Distribution, "The installation directory is a symbolic link."},
+      {GetProgramLinksPath() + "Corvelline", Distribution, "The menu directory is a symbolic link."},
+      {"", unstorable, "Failed to set reference path."},
+  };
+  for (const TCase& c : cases) {
+    if (!c.Link.empty())
+      fs::create_directory_symlink(Home.Path("elsewhere"), c.Link);
+    Presenter.Reports.clear();
+    Dialogs.Boxes.clear();
+    StartAs(c.Distribution + "/Install");
+    const auto before = TreeBelow(Home.Root());
+    Execute(Parent + "/");
+    ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall}) << c.Context;
+    EXPECT_NE(Presenter.Reports[0].ContextText.find(c.Context), std::string::npos)
+        << Presenter.Reports[0].ContextText;
+    EXPECT_TRUE(Dialogs.Boxes.empty()) << c.Context;
+    EXPECT_EQ(TreeBelow(Home.Root()), before) << c.Context;
+    EXPECT_TRUE(fs::is_empty(Home.Path("elsewhere")));
+    if (!c.Link.empty())
+      fs::remove(c.Link);
+  }
 }
 
 // Beside the root there is nothing to name the installation folder after; taking the chosen
@@ -244,16 +329,6 @@ TEST_F(InstallTest, AnUninstallerInTheRootFolderDeletesNothing) {
   EXPECT_TRUE(Dialogs.Boxes.empty());
   EXPECT_TRUE(PathExists(MenuFolder() + "/Corvelline.desktop"));
   EXPECT_NE(RegistryText().find(UninstallKey), std::string::npos);
-}
-
-// Every folder and file below folder, relative to it; folders end in a delimiter.
-std::set<std::string> TreeBelow(const std::string& folder) {
-  std::set<std::string> tree;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string path = fs::relative(entry.path(), folder).string();
-    tree.insert(entry.is_directory() && !entry.is_symlink() ? path + "/" : path);
-  }
-  return tree;
 }
 
 class UninstallTreeTest : public InstallTest {
