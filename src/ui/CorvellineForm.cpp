@@ -97,8 +97,7 @@ void TCorvellineForm::closeEvent(QCloseEvent* event) {
 }
 
 void TCorvellineForm::StartState() {
-  DragColumn = -1;
-  DragRow = -1;
+  DragOrigin.reset();
   BoardPaintBox->SetBoard(&Game.Board());
   Game.SetView(this);
   // No game yet: an empty board of the default size, and every label but one empty.

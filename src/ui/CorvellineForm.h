@@ -42,14 +42,26 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
 
   // Once the windows exist and before the message loop: folders, options, size and place.
   void BeforeRun();
-  // Closing is never refused; the options are saved on the way out.
-  void FormCloseQuery();
   // Sizes and centres the window on the desktop's work area and fits the board area to it.
   void PlaceMainWindow();
   void PlaceMainWindow(QSize workArea);
-  void ComputeCellSize();
-  void UpdateBoardCursor(int column, int row);
 
+  // The game sequences behind the file commands; not guarded, so failures reach the caller.
+  void NewGame();
+  void LoadGameFrom(const std::string& path);
+  bool SaveGameTo(const std::string& path);
+
+  // What the window plays and what its files hold, to read.
+  const TGame& PlayedGame() const { return Game; }
+  const TGameFiles& GameFiles() const { return Files; }
+  // The drag in progress, if any.
+  const TLetterDrag& LetterDrag() const { return *Drag; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // What the game announces.
   void PaintCell(int column, int row) override;
   void StockLetterChanged(int slot) override;
@@ -74,12 +86,70 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void EnableLoadDictionary(bool enabled) override;
   void ShowBoard() override;
 
+  // Closing is never refused; the options are saved on the way out.
+  void FormCloseQuery();
+  void ComputeCellSize();
+  void UpdateBoardCursor(int column, int row);
+
+  // The menu commands. The game commands and the help attach here.
+  void NewGameMenuClick();
+  void LoadLastGameMenuClick();
+  void LoadGameMenuClick();
+  // True when the player chose a file, whether or not the game could be saved there.
+  bool SaveGameMenuClick();
+  void LoadDictionaryMenuClick();
+  void AnalyzeWordsListMenuClick();
+  void HideMenuClick();
+  void HelpMenuClick();
+  void NewStockLettersButtonClick();
+  void PutWordButtonClick();
+  void PutFlippedWordButtonClick();
+  void ChangeLetterMenuClick(QAction* item);
+  // Offers to save a modified game before it is replaced or the window closes.
+  void AskSaveModifiedGame();
+  void ShowGameTitle(const std::string& title);
+
+  // The mouse over the stock and the board, and the drag of a letter between them. A drag
+  // starts at once on the mouse-down; its source is a stock panel or the board.
+  void StockLetterPanelMouseDown(QLabel* panel, Qt::MouseButton button);
+  void StockLetterPanelMouseMove(QLabel* panel);
+  bool StockLetterPanelDragOver(QLabel* panel, QObject* source);
+  void StockLetterPanelDragDrop(QLabel* panel, QObject* source);
+  void BoardPaintBoxMouseDown(Qt::MouseButton button, QPoint point);
+  void BoardPaintBoxMouseMove(std::optional<TBoardPosition> position);
+  bool BoardPaintBoxDragOver(QObject* source, QPoint point);
+  void BoardPaintBoxDragDrop(QObject* source, QPoint point);
+  bool IsStockPanel(const QObject* object) const;
+  // Exchanges the letters of two stock panels; onto an empty panel that is a move.
+  void SwapTexts(QLabel* panel, QLabel* other);
+  void UpdateStockCursor(QLabel* panel);
+
+  void BuildLayout();
+  void BuildMainPanel();
+  void BuildLettersPanel();
+  void BuildStockLettersGroupBox();
+  void BuildWordGroupBox();
+  void BuildBoardGroupBox();
+  void BuildMainMenu();
+  void BuildChangeLetterMenu();
+  void SetUpFileDialogs();
+  void ConnectCommands();
+  void ConnectMouse();
+  std::optional<int> SlotOf(const QObject* panel) const;
+  void StartState();
+  int ClientHeightFor(int windowHeight) const;
+  void CreateGameFolders();
+  QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
+  void ShowLabelText(QLabel* target, const std::string& text);
+  // One lookup for both the reading and the writing side.
+  template <class Form>
+  static auto& FileDialogOf(Form& form, TFormFileDialog dialog);
+
   TGame Game;
   // The options, the game files and the dictionary with its words list.
   TGameFiles Files;
-  // The board cell a drag started from; -1 when it started in the stock.
-  int DragColumn = -1;
-  int DragRow = -1;
+  // The board cell a drag started from; none when it started in the stock.
+  std::optional<TBoardPosition> DragOrigin;
   // The stock slot whose letter the change-letter menu replaces.
   std::optional<int> ChangeLetterTarget;
 
@@ -87,7 +157,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   TFileDialogRequest SaveDialog;
   TFileDialogRequest LoadDictionaryOpenDialog;
 
-  // The controls, named as in the design.
+  // The controls, named as in the design. Tests find them by these names.
   QWidget* Client = nullptr;
   QFrame* MainPanel = nullptr;
   QLabel* ColumnsCountLabel = nullptr;
@@ -127,69 +197,6 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QAction* HideMenu = nullptr;
   QAction* HelpMenu = nullptr;
   QMenu* ChangeLetterMenu = nullptr;
-
-  // The menu commands. The game commands and the help attach here.
-  void NewGameMenuClick();
-  void LoadLastGameMenuClick();
-  void LoadGameMenuClick();
-  // True when the player chose a file, whether or not the game could be saved there.
-  bool SaveGameMenuClick();
-  void LoadDictionaryMenuClick();
-  void AnalyzeWordsListMenuClick();
-  void HideMenuClick();
-  void HelpMenuClick();
-  void NewStockLettersButtonClick();
-  void PutWordButtonClick();
-  void PutFlippedWordButtonClick();
-  void ChangeLetterMenuClick(QAction* item);
-
-  // The game sequences behind the commands; not guarded, so failures reach the command.
-  void NewGame();
-  void LoadGameFrom(const std::string& path);
-  bool SaveGameTo(const std::string& path);
-  // Offers to save a modified game before it is replaced or the window closes.
-  void AskSaveModifiedGame();
-  void ShowGameTitle(const std::string& title);
-
-  // The mouse over the stock and the board, and the drag of a letter between them. A drag
-  // starts at once on the mouse-down; its source is a stock panel or the board.
-  void StockLetterPanelMouseDown(QLabel* panel, Qt::MouseButton button);
-  void StockLetterPanelMouseMove(QLabel* panel);
-  bool StockLetterPanelDragOver(QLabel* panel, QObject* source);
-  void StockLetterPanelDragDrop(QLabel* panel, QObject* source);
-  void BoardPaintBoxMouseDown(Qt::MouseButton button, QPoint point);
-  void BoardPaintBoxMouseMove(std::optional<TBoardPosition> position);
-  bool BoardPaintBoxDragOver(QObject* source, QPoint point);
-  void BoardPaintBoxDragDrop(QObject* source, QPoint point);
-  bool IsStockPanel(const QObject* object) const;
-  // Exchanges the letters of two stock panels; onto an empty panel that is a move.
-  void SwapTexts(QLabel* panel, QLabel* other);
-  void UpdateStockCursor(QLabel* panel);
-  // The drag in progress, if any.
-  const TLetterDrag& LetterDrag() const { return *Drag; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void BuildLayout();
-  void BuildMainPanel();
-  void BuildLettersPanel();
-  void BuildStockLettersGroupBox();
-  void BuildWordGroupBox();
-  void BuildBoardGroupBox();
-  void BuildMainMenu();
-  void BuildChangeLetterMenu();
-  void SetUpFileDialogs();
-  void ConnectCommands();
-  void ConnectMouse();
-  std::optional<int> SlotOf(const QObject* panel) const;
-  void StartState();
-  int ClientHeightFor(int windowHeight) const;
-  void CreateGameFolders();
-  QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
-  void ShowLabelText(QLabel* target, const std::string& text);
 
   TLetterDrag* Drag = nullptr;
   // The keyboard and the screen reader; it makes the moves through the drag's own drops.

@@ -74,8 +74,7 @@ std::optional<int> TCorvellineForm::SlotOf(const QObject* panel) const {
 void TCorvellineForm::StockLetterPanelMouseDown(QLabel* panel, Qt::MouseButton button) {
   const int slot = *SlotOf(panel);
   if (button == Qt::LeftButton && Game.StockLetter(slot) != 0) {
-    DragColumn = -1;
-    DragRow = -1;
+    DragOrigin.reset();
     Drag->Begin(panel, button, panel->rect().center());
   } else if (button == Qt::RightButton && Game.CanChangeLetter(slot)) {
     ChangeLetterTarget = slot;
@@ -92,8 +91,8 @@ bool TCorvellineForm::StockLetterPanelDragOver(QLabel* panel, QObject* source) {
   const int slot = *SlotOf(panel);
   if (const auto from = SlotOf(source))
     return Game.CanMoveStockLetter(*from, slot);
-  if (source == BoardPaintBox)
-    return Game.CanReturnBoardLetter(DragColumn, DragRow, slot);
+  if (source == BoardPaintBox && DragOrigin)
+    return Game.CanReturnBoardLetter(DragOrigin->Column, DragOrigin->Row, slot);
   return false;
 }
 
@@ -102,8 +101,11 @@ void TCorvellineForm::StockLetterPanelDragDrop(QLabel* panel, QObject* source) {
     auto* other = StockLetterPanels[*from];
     SwapTexts(panel, other);
     UpdateStockCursor(other);
-  } else if (source == BoardPaintBox) {
-    Game.ReturnBoardLetter(DragColumn, DragRow, *SlotOf(panel));
+  } else if (source == BoardPaintBox && DragOrigin) {
+    // A letter the game refused stays where it lay, and so does the cursor over it.
+    if (Game.ReturnBoardLetter(DragOrigin->Column, DragOrigin->Row, *SlotOf(panel)) ==
+        TMoveOutcome::Refused)
+      return;
   }
   UpdateStockCursor(panel);
 }
@@ -126,13 +128,11 @@ void TCorvellineForm::UpdateStockCursor(QLabel* panel) {
 void TCorvellineForm::BoardPaintBoxMouseDown(Qt::MouseButton button, QPoint point) {
   const auto position = BoardPaintBox->CellAt(point);
   if (position && Game.Cell(position->Column, position->Row).IsLoose()) {
-    DragColumn = position->Column;
-    DragRow = position->Row;
+    DragOrigin = position;
     Drag->Begin(BoardPaintBox, button, point);
     return;
   }
-  DragColumn = -1;
-  DragRow = -1;
+  DragOrigin.reset();
 }
 
 void TCorvellineForm::BoardPaintBoxMouseMove(std::optional<TBoardPosition> position) {
@@ -148,10 +148,11 @@ void TCorvellineForm::BoardPaintBoxMouseMove(std::optional<TBoardPosition> posit
 
 bool TCorvellineForm::BoardPaintBoxDragOver(QObject* source, QPoint point) {
   const auto position = BoardPaintBox->CellAt(point);
-  if (!position || (position->Column == DragColumn && position->Row == DragRow))
+  if (!position || position == DragOrigin)
     return false;
-  if (source == BoardPaintBox)
-    return Game.CanMoveBoardLetter(DragColumn, DragRow, position->Column, position->Row);
+  if (source == BoardPaintBox && DragOrigin)
+    return Game.CanMoveBoardLetter(DragOrigin->Column, DragOrigin->Row, position->Column,
+                                   position->Row);
   // The game also refuses a letter beyond the most a turn can hold, which only a crafted
   // game file can bring about.
   if (const auto slot = SlotOf(source))
@@ -168,8 +169,8 @@ void TCorvellineForm::BoardPaintBoxDragDrop(QObject* source, QPoint point) {
     if (Game.PlaceStockLetter(*slot, column, row) == TMoveOutcome::Done)
       EnableLoadDictionary(false);
     UpdateStockCursor(StockLetterPanels[*slot]);
-  } else if (source == BoardPaintBox) {
-    Game.MoveBoardLetter(DragColumn, DragRow, column, row);
+  } else if (source == BoardPaintBox && DragOrigin) {
+    Game.MoveBoardLetter(DragOrigin->Column, DragOrigin->Row, column, row);
   }
   UpdateBoardCursor(column, row);
 }

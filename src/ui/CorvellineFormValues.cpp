@@ -32,11 +32,8 @@ void TCorvellineForm::SetChecked(TWordOptionBox box, bool checked) {
       ->setChecked(checked);
 }
 
-namespace {
-
-// One lookup for both the reading and the writing side.
 template <class Form>
-auto& FileDialogOf(Form& form, TFormFileDialog dialog) {
+auto& TCorvellineForm::FileDialogOf(Form& form, TFormFileDialog dialog) {
   switch (dialog) {
     case TFormFileDialog::OpenGame:
       return form.OpenDialog;
@@ -47,8 +44,6 @@ auto& FileDialogOf(Form& form, TFormFileDialog dialog) {
   }
   return form.LoadDictionaryOpenDialog;
 }
-
-}  // namespace
 
 std::string TCorvellineForm::DialogFileName(TFormFileDialog dialog) const {
   return FileDialogOf(*this, dialog).FileName;

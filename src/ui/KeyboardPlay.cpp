@@ -134,8 +134,8 @@ void TKeyboardPlay::SetUpScreenReader() {
 // --- What the screen reader hears
 
 void TKeyboardPlay::LabelShown(const QLabel* label, const QString& before, const QString& text) {
-  const bool spoken = label == Form.ScoreLabel || label == Form.ValidWordLabel ||
-                      label == Form.LetterChangesLabel;
+  const bool spoken =
+      label == Form.ScoreLabel || label == Form.ValidWordLabel || label == Form.LetterChangesLabel;
   if (!spoken || text == before || text.isEmpty())
     return;
   Pending.append(text);
@@ -316,8 +316,7 @@ void TKeyboardPlay::TypeLetter(char letter) {
     return;
   }
   // The drop from that stock place, as the mouse would make it.
-  Form.DragColumn = -1;
-  Form.DragRow = -1;
+  Form.DragOrigin.reset();
   if (!Drop(Form.BoardPaintBox, Form.StockLetterPanels[*slot], CellCentre(cell))) {
     Refuse(CannotPlaceSpoken(letter));
     return;
@@ -345,12 +344,10 @@ void TKeyboardPlay::MoveLooseLetterBy(int columns, int rows) {
     Refuse(NoLooseLetterSpoken);
     return;
   }
-  Form.DragColumn = from.Column;
-  Form.DragRow = from.Row;
+  Form.DragOrigin = from;
   // Off the board there is no cell under the point, and the drop is refused.
   const bool moved = Drop(Form.BoardPaintBox, Form.BoardPaintBox, CellCentre(to));
-  Form.DragColumn = -1;
-  Form.DragRow = -1;
+  Form.DragOrigin.reset();
   if (!moved) {
     Refuse(CannotMoveSpoken);
     return;
@@ -389,11 +386,9 @@ void TKeyboardPlay::TakeBack(TBoardPosition cell) {
     Refuse(NoRoomInStockSpoken);
     return;
   }
-  Form.DragColumn = cell.Column;
-  Form.DragRow = cell.Row;
+  Form.DragOrigin = cell;
   const bool returned = Drop(Form.StockLetterPanels[*slot], Form.BoardPaintBox, {});
-  Form.DragColumn = -1;
-  Form.DragRow = -1;
+  Form.DragOrigin.reset();
   if (!returned) {
     Refuse(NoLooseLetterSpoken);
     return;

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "ui/Application.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(ApplicationTest, MainWindowSetsHintTimingAndHelpFile) {
   EXPECT_EQ(application->HintHidePause, 100000);
   EXPECT_EQ(application->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
   EXPECT_EQ(application->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 200);
-  EXPECT_EQ(form.AddToWordsListCheckBox->toolTipDuration(), 100000);
+  EXPECT_EQ(FindControl<QCheckBox>(form, "AddToWordsListCheckBox")->toolTipDuration(), 100000);
   EXPECT_EQ(application->HelpFile(), GetProgramPath() + "Help.hlp");
   EXPECT_EQ(TCorvellineForm::HelpContext, 100);
 }

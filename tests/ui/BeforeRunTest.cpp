@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FormControls.h"
 #include "QtPrinters.h"
 #include "foundation/Program.h"
 #include "support/RecordingPresenter.h"
@@ -43,13 +44,13 @@ TEST_F(BeforeRunTest, WithoutOptionsTheFoldersAreMadeAndTheDefaultsStay) {
   form.BeforeRun();
   EXPECT_TRUE(Exists("CorvellineDictionaries"));
   EXPECT_TRUE(Exists("CorvellineGames"));
-  EXPECT_EQ(form.ColumnsCountComboBox->currentText(), "15");
-  EXPECT_EQ(form.RowsCountComboBox->currentText(), "15");
-  EXPECT_EQ(form.Files.Dictionary.DictionaryName, "English.cvd");
+  EXPECT_EQ(FindControl<QComboBox>(form, "ColumnsCountComboBox")->currentText(), "15");
+  EXPECT_EQ(FindControl<QComboBox>(form, "RowsCountComboBox")->currentText(), "15");
+  EXPECT_EQ(form.GameFiles().Dictionary.DictionaryName, "English.cvd");
   // Placed on the desktop: the board area has grown past its design size.
   EXPECT_GE(form.width(), 760);
-  EXPECT_EQ(form.BoardGroupBox->width(), form.width() - 335);
-  EXPECT_TRUE(form.BoardPaintBox->isHidden());  // no game yet
+  EXPECT_EQ(FindControl<QGroupBox>(form, "BoardGroupBox")->width(), form.width() - 335);
+  EXPECT_TRUE(FindControl<TBoardView>(form, "BoardPaintBox")->isHidden());  // no game yet
   EXPECT_TRUE(Presenter.Reports.empty());
   EXPECT_TRUE(Dialogs.Boxes.empty());
 }
@@ -59,9 +60,9 @@ TEST_F(BeforeRunTest, OptionsAreReadAndWrittenBackOnClose) {
       << "[CorvellineGame]\nColumnsCount=20\nRowsCount=12\nAllowUnknownWords=FALSE\n";
   TCorvellineForm form;
   form.BeforeRun();
-  EXPECT_EQ(form.ColumnsCountComboBox->currentText(), "20");
-  EXPECT_EQ(form.RowsCountComboBox->currentText(), "12");
-  form.RowsCountComboBox->setCurrentText("25");
+  EXPECT_EQ(FindControl<QComboBox>(form, "ColumnsCountComboBox")->currentText(), "20");
+  EXPECT_EQ(FindControl<QComboBox>(form, "RowsCountComboBox")->currentText(), "12");
+  FindControl<QComboBox>(form, "RowsCountComboBox")->setCurrentText("25");
   form.close();
   const std::string options = ReadFile(Program() + "Corvelline.ini");
   EXPECT_NE(options.find("ColumnsCount=20"), std::string::npos) << options;

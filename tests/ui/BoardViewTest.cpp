@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "PlayFixture.h"
 #include "QtPrinters.h"
 
 #include "support/RecordingPresenter.h"
@@ -179,48 +180,43 @@ TEST_F(BoardViewTest, MovingTheBoardCursorRepaintsItsOldAndNewCellOnly) {
   EXPECT_EQ(View.LastPaintedCellsCount(), 2);
 }
 
-TEST(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
-  TRecordingPresenter presenter;
-  TCorvellineForm form;
-  form.show();
-  form.ShowBoard();
-  QApplication::processEvents();
-  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 15 * 15);
+using BoardViewFormTest = TPlayFixture;
 
-  TGameState stock = form.Game.State();
-  stock.SetStockLetter(0, 'Q');
-  stock.SetStockLetter(1, 'I');
-  form.Game.TakeState(stock);
+TEST_F(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
+  StartGame("QI.....");
+  TBoardView* board = Find<TBoardView>("BoardPaintBox");
   QApplication::processEvents();
-  ASSERT_EQ(form.Game.PlaceStockLetter(0, 3, 4), TMoveOutcome::Done);
-  QApplication::processEvents();
-  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 1);
+  EXPECT_EQ(board->LastPaintedCellsCount(), 10 * 10);
 
-  // A loose letter that becomes fixed keeps its letter and takes the button face.
-  QImage before = form.BoardPaintBox->grab().toImage();
-  const QRect cell = form.BoardPaintBox->CellRect(3, 4);
-  const QPalette colours = form.BoardPaintBox->palette();
+  DragPanelToCell(0, 3, 4);
+  QApplication::processEvents();
+  EXPECT_EQ(board->LastPaintedCellsCount(), 1);
+
+  // Loose letters that become fixed keep their letters and take the button face.
+  const QImage before = board->grab().toImage();
+  const QRect cell = board->CellRect(3, 4);
+  const QPalette colours = board->palette();
   EXPECT_EQ(before.pixelColor(cell.topLeft() + QPoint(2, 2)), colours.color(QPalette::Base));
-  ASSERT_EQ(form.Game.PlaceStockLetter(1, 3, 5), TMoveOutcome::Done);
+  DragPanelToCell(1, 3, 5);
   QApplication::processEvents();
-  ASSERT_EQ(form.Game.PutWord(false), TPutWordOutcome::Accepted);
+  Click(Button("PutWordButton"));
   QApplication::processEvents();
-  EXPECT_EQ(form.BoardPaintBox->LastPaintedCellsCount(), 2) << "the two letters of the word";
-  QImage after = form.BoardPaintBox->grab().toImage();
+  EXPECT_EQ(board->LastPaintedCellsCount(), 2) << "the two letters of the word";
+  const QImage after = board->grab().toImage();
   EXPECT_EQ(after.pixelColor(cell.topLeft() + QPoint(2, 2)), colours.color(QPalette::Button));
-  EXPECT_EQ(form.Game.Cell(3, 4).Letter, 'Q');
-  EXPECT_TRUE(presenter.Reports.empty());
+  EXPECT_EQ(Board()[4], "...Q......");
+  EXPECT_TRUE(Presenter.Reports.empty());
 }
 
-TEST(BoardViewFormTest, MouseOffTheGridShowsNoLetterScore) {
-  TRecordingPresenter presenter;
-  TCorvellineForm form;
-  TGameState laid = form.Game.State();
-  laid.SetCell(0, 0, {'Q', true});
-  form.Game.TakeState(laid);
-  form.BoardPaintBoxMouseMove(TBoardPosition{0, 0});
-  EXPECT_EQ(form.BoardPaintBox->cursor().shape(), Qt::PointingHandCursor);
-  form.BoardPaintBoxMouseMove(std::nullopt);
-  EXPECT_EQ(form.BoardPaintBox->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(form.LetterScoreLabel->text(), "");
+TEST_F(BoardViewFormTest, MouseOffTheGridShowsNoLetterScore) {
+  StartGame("CATSRA.", {"q"});
+  TBoardView* board = Find<TBoardView>("BoardPaintBox");
+  MoveTo(board, CellPoint(0, 0));
+  EXPECT_EQ(board->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Text(Label("LetterScoreLabel")), "Letter score 0");
+  const int grid = 10 * board->Geometry().CellWidth;
+  ASSERT_LT(grid + 1, board->width());
+  MoveTo(board, {grid + 1, 5});
+  EXPECT_EQ(board->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(Text(Label("LetterScoreLabel")), "");
 }

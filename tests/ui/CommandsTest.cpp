@@ -36,17 +36,24 @@ class CommandsTest : public TPlayFixture {
   void StartModifiedGame() {
     StartGame("CATSRAT");
     DragPanelToCell(0, 2, 2);
-    ASSERT_TRUE(Form->Game.GameModified());
+    ASSERT_TRUE(Game().GameModified());
   }
 
   void SaveAs(const std::string& path) {
     Dialogs.FileAnswers.push_back(path);
-    Form->SaveGameMenu->trigger();
+    Action("SaveGameMenu")->trigger();
   }
 
   void LoadFrom(const std::string& path) {
     Dialogs.FileAnswers.push_back(path);
-    Form->LoadGameMenu->trigger();
+    Action("LoadGameMenu")->trigger();
+  }
+
+  // The file name the command's dialog starts with; the player cancels it.
+  std::string DialogFileName(const char* command) {
+    Dialogs.FileAnswers.push_back(std::nullopt);
+    Action(command)->trigger();
+    return Dialogs.FileRequests.empty() ? std::string() : Dialogs.FileRequests.back().FileName;
   }
 
   bool Exists(const std::string& path) const { return QFile::exists(QString::fromStdString(path)); }
@@ -72,14 +79,14 @@ TEST_F(CommandsTest, ANewGameStartsWhateverBecomesOfTheModifiedOne) {
     Dialogs.Boxes.clear();
     Dialogs.FileRequests.clear();
     Dialogs.BoxAnswers = c.Answers;
-    Form->NewGameMenu->trigger();
+    Action("NewGameMenu")->trigger();
     EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{ModifiedQuestion});
     EXPECT_EQ(Dialogs.FileRequests.size(), c.SaveDialogs);
     EXPECT_TRUE(QDir(QString::fromStdString(GamePath(""))).isEmpty());
     EXPECT_EQ(Board()[2], "..........");
     EXPECT_EQ(Stock().find('.'), std::string::npos);
-    EXPECT_FALSE(Form->Game.GameModified());
-    EXPECT_TRUE(Form->LoadDictionaryMenu->isEnabled());
+    EXPECT_FALSE(Game().GameModified());
+    EXPECT_TRUE(Action("LoadDictionaryMenu")->isEnabled());
     EXPECT_EQ(Caption(), "Corvelline");
   }
   EXPECT_TRUE(Presenter.Reports.empty());
@@ -89,12 +96,12 @@ TEST_F(CommandsTest, AnsweredOkTheModifiedGameIsSavedFirst) {
   StartModifiedGame();
   Dialogs.BoxAnswers = {IDOK};
   Dialogs.FileAnswers = {GamePath("before.cvg")};
-  Form->NewGameMenu->trigger();
+  Action("NewGameMenu")->trigger();
   ASSERT_EQ(Dialogs.FileRequests.size(), 1u);
   EXPECT_EQ(Dialogs.FileRequests[0].Kind, TFileDialogKind::Save);
   EXPECT_EQ(Dialogs.FileRequests[0].Filter, "Corvelline game (*.cvg)|*.cvg");
   EXPECT_TRUE(Exists(GamePath("before.cvg")));
-  EXPECT_EQ(Form->Files.GameFileName, GamePath("before.cvg"));
+  EXPECT_EQ(Form->GameFiles().GameFileName, GamePath("before.cvg"));
   EXPECT_EQ(Board()[2], "..........");
 }
 
@@ -105,7 +112,7 @@ TEST_F(CommandsTest, LoadLastGameWhoseFileIsGoneLeavesTheGameAsItWas) {
   const auto board = Board();
   const auto stock = Stock();
   ASSERT_TRUE(QFile::remove(QString::fromStdString(GamePath("last.cvg"))));
-  Form->LoadLastGameMenu->trigger();
+  Action("LoadLastGameMenu")->trigger();
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load last game."});
   EXPECT_EQ(Err.Description, "There is no such file");
   EXPECT_EQ(Err.Parameter1, GamePath("last.cvg"));
@@ -129,9 +136,9 @@ TEST_F(CommandsTest, AGameFileThatFailsPartWayLeavesTheWindowAsItWas) {
     return shown;
   };
   const auto labelsBefore = texts();
-  const QImage boardBefore = Form->BoardPaintBox->grab().toImage();
+  const QImage boardBefore = Find<TBoardView>("BoardPaintBox")->grab().toImage();
   const std::string captionBefore = Caption();
-  const bool loadDictionaryBefore = Form->LoadDictionaryMenu->isEnabled();
+  const bool loadDictionaryBefore = Action("LoadDictionaryMenu")->isEnabled();
 
   std::ofstream file(GamePath("eight.cvg"), std::ios::binary);
   file << "[CorvellineGame]\r\nColumnsCount=20\r\nScore=99\r\n[StockLetters]\r\n1=Q\r\n[Map]\r\n";
@@ -142,47 +149,47 @@ TEST_F(CommandsTest, AGameFileThatFailsPartWayLeavesTheWindowAsItWas) {
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load file."});
   EXPECT_NE(Presenter.Reports[0].ContextText.find("Too many loose letters."), std::string::npos);
   EXPECT_EQ(texts(), labelsBefore) << "score, letter changes, stock and every other label";
-  EXPECT_EQ(Form->BoardPaintBox->grab().toImage(), boardBefore);
+  EXPECT_EQ(Find<TBoardView>("BoardPaintBox")->grab().toImage(), boardBefore);
   EXPECT_EQ(Board()[2], "..ca......");
   EXPECT_EQ(Caption(), captionBefore);
-  EXPECT_EQ(Form->ColumnsCountComboBox->currentText(), "10");
-  EXPECT_EQ(Form->LoadDictionaryMenu->isEnabled(), loadDictionaryBefore);
-  EXPECT_EQ(Form->Files.GameFileName, GamePath("good.cvg"));
+  EXPECT_EQ(Find<QComboBox>("ColumnsCountComboBox")->currentText(), "10");
+  EXPECT_EQ(Action("LoadDictionaryMenu")->isEnabled(), loadDictionaryBefore);
+  EXPECT_EQ(Form->GameFiles().GameFileName, GamePath("good.cvg"));
 }
 
 TEST_F(CommandsTest, LoadLastGameOnTheFirstRunFindsNoGame) {
   OpenWindow();
-  Form->LoadLastGameMenu->trigger();
+  Action("LoadLastGameMenu")->trigger();
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load last game."});
   EXPECT_EQ(Err.Parameter1, GamePath("*.cvg"));
-  EXPECT_TRUE(Form->BoardPaintBox->isHidden());
+  EXPECT_TRUE(Find<TBoardView>("BoardPaintBox")->isHidden());
 }
 
 TEST_F(CommandsTest, LoadLastGameBringsBackTheGameLastSaved) {
   StartGame("CATSRAT");
   DragPanelToCell(0, 2, 2);
   SaveAs(GamePath("last.cvg"));
-  Form->NewGameMenu->trigger();
-  Form->LoadLastGameMenu->trigger();
+  Action("NewGameMenu")->trigger();
+  Action("LoadLastGameMenu")->trigger();
   EXPECT_EQ(Board()[2], "..c.......");
   EXPECT_EQ(Stock(), ".ATSRAT");
   EXPECT_EQ(Caption(), "Corvelline - " + GamePath("last.cvg"));
-  EXPECT_EQ(Form->OpenDialog.FileName, GamePath("last.cvg"));
-  EXPECT_EQ(Form->SaveDialog.FileName, GamePath("last.cvg"));
-  EXPECT_FALSE(Form->Game.GameModified());
+  EXPECT_EQ(DialogFileName("LoadGameMenu"), GamePath("last.cvg"));
+  EXPECT_EQ(DialogFileName("SaveGameMenu"), GamePath("last.cvg"));
+  EXPECT_FALSE(Game().GameModified());
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
 TEST_F(CommandsTest, ADeclinedOverwriteKeepsTheGameModifiedSoClosingAsksAgain) {
   std::ofstream(GamePath("old.cvg")) << "old";
   StartModifiedGame();
-  const std::string before = Form->Files.GameFileName;
+  const std::string before = Form->GameFiles().GameFileName;
   Dialogs.BoxAnswers = {IDCANCEL};
   SaveAs(GamePath("old.cvg"));
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("old.cvg"))});
   EXPECT_EQ(ReadTextFile(GamePath("old.cvg")), "old");
-  EXPECT_TRUE(Form->Game.GameModified());
-  EXPECT_EQ(Form->Files.GameFileName, before);
+  EXPECT_TRUE(Game().GameModified());
+  EXPECT_EQ(Form->GameFiles().GameFileName, before);
 
   Dialogs.Boxes.clear();
   Dialogs.BoxAnswers = {IDCANCEL};
@@ -193,21 +200,22 @@ TEST_F(CommandsTest, ADeclinedOverwriteKeepsTheGameModifiedSoClosingAsksAgain) {
 
 TEST_F(CommandsTest, SavingOverItsOwnFileAsksFirst) {
   StartModifiedGame();
+  const std::string caption = Caption();
   SaveAs(GamePath("own.cvg"));
   EXPECT_TRUE(Dialogs.Boxes.empty());
-  EXPECT_FALSE(Form->Game.GameModified());
-  EXPECT_EQ(Caption(), "Corvelline");  // saving leaves the caption alone
+  EXPECT_FALSE(Game().GameModified());
+  EXPECT_EQ(Caption(), caption);  // saving leaves the caption alone
   DragPanelToCell(1, 3, 2);
   const std::string saved = ReadTextFile(GamePath("own.cvg"));
   Dialogs.BoxAnswers = {IDCANCEL};
   SaveAs(GamePath("own.cvg"));
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("own.cvg"))});
   EXPECT_EQ(ReadTextFile(GamePath("own.cvg")), saved);
-  EXPECT_TRUE(Form->Game.GameModified());
+  EXPECT_TRUE(Game().GameModified());
   // Answered OK, the file is replaced.
   SaveAs(GamePath("own.cvg"));
   EXPECT_NE(ReadTextFile(GamePath("own.cvg")), saved);
-  EXPECT_FALSE(Form->Game.GameModified());
+  EXPECT_FALSE(Game().GameModified());
 }
 
 TEST_F(CommandsTest, ANameTypedWithoutTheGameExtensionGetsItAndLoadsAgain) {
@@ -219,10 +227,10 @@ TEST_F(CommandsTest, ANameTypedWithoutTheGameExtensionGetsItAndLoadsAgain) {
     const std::string saved = GamePath(typed + ".cvg");
     EXPECT_TRUE(Exists(saved));
     EXPECT_FALSE(Exists(GamePath(typed)));
-    EXPECT_EQ(Form->Files.GameFileName, saved);
-    EXPECT_EQ(Form->SaveDialog.FileName, saved);
-    EXPECT_FALSE(Form->Game.GameModified());
-    Form->NewGameMenu->trigger();
+    EXPECT_EQ(Form->GameFiles().GameFileName, saved);
+    EXPECT_EQ(DialogFileName("SaveGameMenu"), saved);
+    EXPECT_FALSE(Game().GameModified());
+    Action("NewGameMenu")->trigger();
     LoadFrom(saved);
     EXPECT_EQ(Board(), board);
     EXPECT_EQ(Caption(), "Corvelline - " + saved);
@@ -239,7 +247,7 @@ TEST_F(CommandsTest, TheGameExtensionCountsInCapitalsButATextFileIsIgnored) {
   StartModifiedGame();
   SaveAs(GamePath("Capitals.CVG"));
   std::ofstream(GamePath("notes.txt")) << "[Map]\nL0=Z\n";
-  Form->NewGameMenu->trigger();
+  Action("NewGameMenu")->trigger();
   LoadFrom(GamePath("notes.txt"));
   EXPECT_EQ(Board()[0], "..........");
   EXPECT_EQ(Caption(), "Corvelline");
@@ -255,7 +263,7 @@ TEST_F(CommandsTest, LoadGameOfAMissingFileReportsAndKeepsTheGame) {
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load game."});
   EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::LoadGameMenuClick");
   EXPECT_EQ(Board()[2], "..c.......");
-  EXPECT_TRUE(Form->Game.GameModified());
+  EXPECT_TRUE(Game().GameModified());
 }
 
 TEST_F(CommandsTest, LoadGameRefusesAFileThatIsNoGameAndReadsOnlyCapitalsAsLetters) {
@@ -293,7 +301,7 @@ TEST_F(CommandsTest, LoadGameRefusesAFileThatIsNoGameAndReadsOnlyCapitalsAsLette
     EXPECT_EQ(Board(), board);
     EXPECT_EQ(Stock(), stock);
     EXPECT_EQ(Caption(), caption);
-    EXPECT_TRUE(Form->Game.GameModified());
+    EXPECT_TRUE(Game().GameModified());
   }
 
   // A game file whose cell and stock place hold a sign: those read as empty.
@@ -312,11 +320,11 @@ TEST_F(CommandsTest, LoadGameRefusesAFileThatIsNoGameAndReadsOnlyCapitalsAsLette
 TEST_F(CommandsTest, CancelledDialogsChangeNothing) {
   StartModifiedGame();
   const auto board = Board();
-  Form->LoadGameMenu->trigger();
-  Form->SaveGameMenu->trigger();
+  Action("LoadGameMenu")->trigger();
+  Action("SaveGameMenu")->trigger();
   EXPECT_EQ(Dialogs.FileRequests.size(), 2u);
   EXPECT_EQ(Board(), board);
-  EXPECT_TRUE(Form->Game.GameModified());
+  EXPECT_TRUE(Game().GameModified());
   EXPECT_TRUE(QDir(QString::fromStdString(GamePath(""))).isEmpty());
 }
 
@@ -324,52 +332,53 @@ TEST_F(CommandsTest, ASaveTheStoreCannotWriteIsReportedThereAndLeavesTheGameModi
   StartModifiedGame();
   SaveAs(Program() + "no such folder/game.cvg");
   EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});
-  EXPECT_TRUE(Form->Game.GameModified());
-  EXPECT_NE(Form->Files.GameFileName, Program() + "no such folder/game.cvg");
+  EXPECT_TRUE(Game().GameModified());
+  EXPECT_NE(Form->GameFiles().GameFileName, Program() + "no such folder/game.cvg");
 }
 
 TEST_F(CommandsTest, LoadDictionaryOnlyUntilTheFirstLetterIsLaid) {
   WriteDictionary("Other", {"WORD"});
-  StartGame("CATSRAT");
-  ASSERT_TRUE(Form->LoadDictionaryMenu->isEnabled());
+  StartNewGame();
+  ASSERT_TRUE(Action("LoadDictionaryMenu")->isEnabled());
   Dialogs.FileAnswers = {DictionariesPath("Other.cvd")};
-  Form->LoadDictionaryMenu->trigger();
+  Action("LoadDictionaryMenu")->trigger();
   ASSERT_EQ(Dialogs.FileRequests.size(), 1u);
   EXPECT_EQ(Dialogs.FileRequests[0].Filter, "Corvelline dictionary (*.cvd)|*.cvd");
   EXPECT_EQ(Dialogs.FileRequests[0].FileName, DictionariesPath("English.cvd"));
-  EXPECT_EQ(Form->DictionaryEdit->text(), "Other");
-  EXPECT_EQ(Form->WordsListEdit->text(), "Other");
-  EXPECT_EQ(Text(Form->WordsInDictionaryLabel), "There are 1 words in the word list.");
+  EXPECT_EQ(Find<QLineEdit>("DictionaryEdit")->text(), "Other");
+  EXPECT_EQ(Find<QLineEdit>("WordsListEdit")->text(), "Other");
+  EXPECT_EQ(Text(Label("WordsInDictionaryLabel")), "There are 1 words in the word list.");
 
   DragPanelToCell(0, 1, 1);
-  EXPECT_FALSE(Form->LoadDictionaryMenu->isEnabled());
-  Form->LoadDictionaryMenu->trigger();  // the D key does the same: nothing while disabled
+  EXPECT_FALSE(Action("LoadDictionaryMenu")->isEnabled());
+  Action("LoadDictionaryMenu")->trigger();  // the D key does the same: nothing while disabled
   EXPECT_EQ(Dialogs.FileRequests.size(), 1u);
 
   SaveAs(GamePath("game.cvg"));
-  Form->NewGameMenu->trigger();
-  EXPECT_TRUE(Form->LoadDictionaryMenu->isEnabled());
+  Action("NewGameMenu")->trigger();
+  EXPECT_TRUE(Action("LoadDictionaryMenu")->isEnabled());
   LoadFrom(GamePath("game.cvg"));
-  EXPECT_FALSE(Form->LoadDictionaryMenu->isEnabled());
-  EXPECT_EQ(Form->DictionaryEdit->text(), "Other");  // a game brings its own dictionary
+  EXPECT_FALSE(Action("LoadDictionaryMenu")->isEnabled());
+  EXPECT_EQ(Find<QLineEdit>("DictionaryEdit")->text(),
+            "Other");  // a game brings its own dictionary
 }
 
 TEST_F(CommandsTest, ADictionaryFromElsewhereIsTakenFromTheDictionariesFolder) {
   WriteDictionary("Other", {"WORD"});
-  StartGame("CATSRAT");
+  StartNewGame();
   Dialogs.FileAnswers = {Program() + "elsewhere/Other.cvd"};
-  Form->LoadDictionaryMenu->trigger();
-  EXPECT_EQ(Form->Files.Dictionary.DictionaryName, "Other.cvd");
-  EXPECT_EQ(Form->DictionaryEdit->text(), "Other");
+  Action("LoadDictionaryMenu")->trigger();
+  EXPECT_EQ(Form->GameFiles().Dictionary.DictionaryName, "Other.cvd");
+  EXPECT_EQ(Find<QLineEdit>("DictionaryEdit")->text(), "Other");
 
   Dialogs.FileAnswers = {Program() + "elsewhere/Unknown.cvd"};
-  Form->LoadDictionaryMenu->trigger();
+  Action("LoadDictionaryMenu")->trigger();
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"There is no such dictionary."});
-  EXPECT_EQ(Form->DictionaryEdit->text(), "");
+  EXPECT_EQ(Find<QLineEdit>("DictionaryEdit")->text(), "");
   // A new game without a dictionary says so once.
   Dialogs.Boxes.clear();
   Dialogs.BoxAnswers = {IDCANCEL};
-  Form->NewGameMenu->trigger();
+  Action("NewGameMenu")->trigger();
   const std::vector<std::string> texts = Dialogs.Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "There is no such dictionary."), 1)
       << texts.size();
@@ -380,14 +389,14 @@ TEST_F(CommandsTest, AWordsListThatCannotBeReadFailsTheCommandWithItsMessage) {
   WriteDictionary("Broken", {});
   ASSERT_TRUE(QFile::remove(QString::fromStdString(DictionariesPath("Broken.txt"))));
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(DictionariesPath("Broken.txt"))));
-  StartGame("CATSRAT");
+  StartNewGame();
   Dialogs.FileAnswers = {DictionariesPath("Broken.cvd")};
-  Form->LoadDictionaryMenu->trigger();
+  Action("LoadDictionaryMenu")->trigger();
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load dictionary."});
   EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::LoadDictionaryMenuClick");
 
   // The name stays, so the next new game reads the broken list again.
-  Form->NewGameMenu->trigger();
+  Action("NewGameMenu")->trigger();
   ASSERT_EQ(Presenter.Messages().size(), 2u);
   EXPECT_EQ(Presenter.Messages()[1], "Failed to create new puzzle.");
   EXPECT_EQ(Err.TrapFunction, "TCorvellineForm::NewGameMenuClick");
@@ -410,7 +419,7 @@ TEST_F(CommandsTest, AnEndlessOrHugeWordsListFailsTheCommandAtOnceWithLittleMemo
        },
        FileTooLargeText},
   };
-  StartGame("CATSRAT");
+  StartNewGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     WriteDictionary(c.Name, {});
@@ -421,7 +430,7 @@ TEST_F(CommandsTest, AnEndlessOrHugeWordsListFailsTheCommandAtOnceWithLittleMemo
     rusage before{};
     ::getrusage(RUSAGE_SELF, &before);
     Dialogs.FileAnswers = {DictionariesPath(std::string(c.Name) + ".cvd")};
-    Form->LoadDictionaryMenu->trigger();
+    Action("LoadDictionaryMenu")->trigger();
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
     ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load dictionary."});
@@ -455,16 +464,16 @@ class TFailingDialogs final : public IDialogs {
 }  // namespace
 
 TEST_F(CommandsTest, EachFileCommandReportsWhatEscapesItWithItsOwnMessage) {
-  StartGame("CATSRAT");
+  StartNewGame();
   struct Case {
     QAction* Item;
     const char* FinalMessage;
     const char* Handler;
   };
   const std::vector<Case> cases = {
-      {Form->LoadGameMenu, "Failed to load game.", "TCorvellineForm::LoadGameMenuClick"},
-      {Form->SaveGameMenu, "Failed to save game.", "TCorvellineForm::SaveGameMenuClick"},
-      {Form->LoadDictionaryMenu, "Failed to load dictionary.",
+      {Action("LoadGameMenu"), "Failed to load game.", "TCorvellineForm::LoadGameMenuClick"},
+      {Action("SaveGameMenu"), "Failed to save game.", "TCorvellineForm::SaveGameMenuClick"},
+      {Action("LoadDictionaryMenu"), "Failed to load dictionary.",
        "TCorvellineForm::LoadDictionaryMenuClick"},
   };
   TFailingDialogs failing(Dialogs);
@@ -503,11 +512,11 @@ TEST_F(CommandsTest, ClosingAlwaysWritesTheOptions) {
 
 TEST_F(CommandsTest, AnalyzeWordsListReportsTheListInMemory) {
   OpenWindow();
-  Form->AnalyzeWordsListMenu->trigger();  // no dictionary before the first game
+  Action("AnalyzeWordsListMenu")->trigger();  // no dictionary before the first game
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"There is nothing to analyze."});
   StartGame("CATSRAT");
   Dialogs.Boxes.clear();
-  Form->AnalyzeWordsListMenu->trigger();
+  Action("AnalyzeWordsListMenu")->trigger();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(Dialogs.Boxes[0].Caption, "Message");
   EXPECT_EQ(Dialogs.Boxes[0].Text.rfind("Analyze report:\n\n* Letters = 20\n", 0), 0u)
@@ -516,7 +525,7 @@ TEST_F(CommandsTest, AnalyzeWordsListReportsTheListInMemory) {
 
 TEST_F(CommandsTest, HideMinimisesTheWindow) {
   OpenWindow();
-  Form->HideMenu->trigger();
+  Action("HideMenu")->trigger();
   EXPECT_TRUE(Form->isMinimized());
 }
 
@@ -543,14 +552,14 @@ class HelpTest : public TPlayFixture {
 
 TEST_F(HelpTest, HelpOpensAtTheMainWindowsTopic) {
   OpenWindow();
-  Form->HelpMenu->trigger();
+  Action("HelpMenu")->trigger();
   auto* window = Form->findChild<THelpWindow*>();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->HelpFileName(), Program() + "Help.hlp");
   EXPECT_EQ(TopLine(window), "How to play");
   // Asked again, the same window comes up.
-  Form->HelpMenu->trigger();
+  Action("HelpMenu")->trigger();
   EXPECT_EQ(Form->findChildren<THelpWindow*>().size(), 1);
 }
 
@@ -575,7 +584,7 @@ TEST_F(HelpTest, EveryTopicHasItsAnchor) {
 TEST_F(HelpTest, AMissingHelpFileOnlyWarns) {
   QFile::remove(QString::fromStdString(Program() + "Help.hlp"));
   OpenWindow();
-  Form->HelpMenu->trigger();
+  Action("HelpMenu")->trigger();
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"The help file \"" + Program() +
                                                       "Help.hlp\" could not be read."});
   EXPECT_EQ(Form->findChild<THelpWindow*>(), nullptr);

@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "FormControls.h"
 #include "QtPrinters.h"
+#include "support/ScriptedDialogs.h"
 
 #include "foundation/Program.h"
 #include "support/RecordingPresenter.h"
@@ -127,7 +129,8 @@ TEST_F(CorvellineFormLayoutTest, EveryControlSitsWhereTheDesignPutsIt) {
     EXPECT_EQ(control->toolTip(), designed.Hint);
   }
   // Sized to its text: the text fits and nothing more is taken.
-  EXPECT_EQ(Form.LetterChangesLabel->size(), Form.LetterChangesLabel->sizeHint());
+  EXPECT_EQ(FindControl<QLabel>(Form, "LetterChangesLabel")->size(),
+            FindControl<QLabel>(Form, "LetterChangesLabel")->sizeHint());
 }
 
 TEST_F(CorvellineFormLayoutTest, WindowAndControlsStartAsDesigned) {
@@ -140,30 +143,27 @@ TEST_F(CorvellineFormLayoutTest, WindowAndControlsStartAsDesigned) {
   EXPECT_TRUE(Form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_EQ(QFontInfo(Form.font()).family(), "Tahoma");
   EXPECT_EQ(Form.font().pixelSize(), 11);
-  EXPECT_TRUE(Form.StockLetterPanels[0]->font().bold());
-  EXPECT_EQ(Form.StockLetterPanels[0]->font().pixelSize(), 27);
-  EXPECT_TRUE(Form.BoardPaintBox->font().bold());
-  EXPECT_TRUE(Form.BoardPaintBox->isHidden());
-  EXPECT_FALSE(Form.NewStockLettersButton->isEnabled());
-  EXPECT_FALSE(Form.PutWordButton->isEnabled());
-  EXPECT_FALSE(Form.PutFlippedWordButton->isEnabled());
-  EXPECT_TRUE(Form.AddToWordsListCheckBox->isChecked());
-  EXPECT_TRUE(Form.AllowUnknownWordsCheckBox->isChecked());
-  EXPECT_EQ(Form.ColumnsCountComboBox->count(), 21);
-  EXPECT_EQ(Form.ColumnsCountComboBox->itemText(0), "10");
-  EXPECT_EQ(Form.ColumnsCountComboBox->itemText(20), "30");
-  EXPECT_EQ(Form.RowsCountComboBox->maxVisibleItems(), 21);
-  EXPECT_EQ(Form.Game.ColumnsCount(), 15);
-  EXPECT_EQ(Form.Game.RowsCount(), 15);
-  EXPECT_EQ(Form.DragColumn, -1);
-  EXPECT_EQ(Form.DragRow, -1);
-  EXPECT_FALSE(Form.ChangeLetterTarget.has_value());
+  EXPECT_TRUE(FindControl<QLabel>(Form, "StockLetter1Panel")->font().bold());
+  EXPECT_EQ(FindControl<QLabel>(Form, "StockLetter1Panel")->font().pixelSize(), 27);
+  EXPECT_TRUE(FindControl<TBoardView>(Form, "BoardPaintBox")->font().bold());
+  EXPECT_TRUE(FindControl<TBoardView>(Form, "BoardPaintBox")->isHidden());
+  EXPECT_FALSE(FindControl<QPushButton>(Form, "NewStockLettersButton")->isEnabled());
+  EXPECT_FALSE(FindControl<QPushButton>(Form, "PutWordButton")->isEnabled());
+  EXPECT_FALSE(FindControl<QPushButton>(Form, "PutFlippedWordButton")->isEnabled());
+  EXPECT_TRUE(FindControl<QCheckBox>(Form, "AddToWordsListCheckBox")->isChecked());
+  EXPECT_TRUE(FindControl<QCheckBox>(Form, "AllowUnknownWordsCheckBox")->isChecked());
+  EXPECT_EQ(FindControl<QComboBox>(Form, "ColumnsCountComboBox")->count(), 21);
+  EXPECT_EQ(FindControl<QComboBox>(Form, "ColumnsCountComboBox")->itemText(0), "10");
+  EXPECT_EQ(FindControl<QComboBox>(Form, "ColumnsCountComboBox")->itemText(20), "30");
+  EXPECT_EQ(FindControl<QComboBox>(Form, "RowsCountComboBox")->maxVisibleItems(), 21);
+  EXPECT_EQ(Form.PlayedGame().ColumnsCount(), 15);
+  EXPECT_EQ(Form.PlayedGame().RowsCount(), 15);
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
 TEST_F(CorvellineFormLayoutTest, DesignedLabelsFitInTahoma) {
   // In a wider stand-in font this caption would be clipped by its 250-pixel box.
-  const QFontMetrics metrics(Form.AddToWordsListCheckBox->font());
+  const QFontMetrics metrics(FindControl<QCheckBox>(Form, "AddToWordsListCheckBox")->font());
   EXPECT_EQ(metrics.horizontalAdvance("Automatically add unknown words to words list"), 229);
 }
 
@@ -171,10 +171,10 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
   const QList<QAction*> bar = Form.menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
   EXPECT_EQ(bar[0]->text(), "&Work");
-  EXPECT_EQ(bar[0]->menu(), Form.WorkMenu);
+  EXPECT_EQ(bar[0]->menu(), FindControl<QMenu>(Form, "WorkMenu"));
   EXPECT_EQ(bar[1]->text(), "&Help");
   EXPECT_EQ(bar[1]->menu(), nullptr);
-  EXPECT_EQ(bar[1], Form.HelpMenu);
+  EXPECT_EQ(bar[1], FindControl<QAction>(Form, "HelpMenu"));
 
   struct TItem {
     const char* Caption;
@@ -190,7 +190,7 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
                          {"Analyze words list", ""},
                          {"", ""},
                          {"Hide", "Space"}};
-  const QList<QAction*> work = Form.WorkMenu->actions();
+  const QList<QAction*> work = FindControl<QMenu>(Form, "WorkMenu")->actions();
   ASSERT_EQ(work.size(), static_cast<qsizetype>(std::size(items)));
   for (qsizetype i = 0; i < work.size(); ++i) {
     SCOPED_TRACE(items[i].Caption);
@@ -201,7 +201,7 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
 }
 
 TEST_F(CorvellineFormLayoutTest, ChangeLetterMenuOffersTheAlphabet) {
-  const QList<QAction*> items = Form.ChangeLetterMenu->actions();
+  const QList<QAction*> items = FindControl<QMenu>(Form, "ChangeLetterMenu")->actions();
   ASSERT_EQ(items.size(), 26);
   for (int i = 0; i < 26; ++i)
     EXPECT_EQ(items[i]->text(), QString(QChar('A' + i)));
@@ -209,16 +209,24 @@ TEST_F(CorvellineFormLayoutTest, ChangeLetterMenuOffersTheAlphabet) {
 
 TEST_F(CorvellineFormLayoutTest, FileDialogsStartInTheGameFolders) {
   const std::string games = GetProgramPath() + "CorvellineGames/*.cvg";
-  EXPECT_EQ(Form.OpenDialog.Kind, TFileDialogKind::Open);
-  EXPECT_EQ(Form.OpenDialog.Filter, "Corvelline game (*.cvg)|*.cvg");
-  EXPECT_EQ(Form.OpenDialog.FileName, games);
-  EXPECT_EQ(Form.SaveDialog.Kind, TFileDialogKind::Save);
-  EXPECT_EQ(Form.SaveDialog.Filter, "Corvelline game (*.cvg)|*.cvg");
-  EXPECT_EQ(Form.SaveDialog.FileName, games);
-  EXPECT_EQ(Form.SaveDialog.DefaultExt, "");
-  EXPECT_EQ(Form.Files.GameFileName, games);
-  EXPECT_EQ(Form.Files.Dictionary.DictionaryName, "English.cvd");
-  EXPECT_EQ(Form.LoadDictionaryOpenDialog.Filter, "Corvelline dictionary (*.cvd)|*.cvd");
-  EXPECT_EQ(Form.LoadDictionaryOpenDialog.FileName,
-            GetProgramPath() + "CorvellineDictionaries/English.cvd");
+  TScriptedDialogs dialogs;
+  dialogs.FileAnswers = {std::nullopt, std::nullopt, std::nullopt};
+  for (const char* command : {"LoadGameMenu", "SaveGameMenu", "LoadDictionaryMenu"})
+    FindControl<QAction>(Form, command)->trigger();
+  ASSERT_EQ(dialogs.FileRequests.size(), 3u);
+  const TFileDialogRequest& open = dialogs.FileRequests[0];
+  const TFileDialogRequest& save = dialogs.FileRequests[1];
+  const TFileDialogRequest& dictionary = dialogs.FileRequests[2];
+  EXPECT_EQ(open.Kind, TFileDialogKind::Open);
+  EXPECT_EQ(open.Filter, "Corvelline game (*.cvg)|*.cvg");
+  EXPECT_EQ(open.FileName, games);
+  EXPECT_EQ(save.Kind, TFileDialogKind::Save);
+  EXPECT_EQ(save.Filter, "Corvelline game (*.cvg)|*.cvg");
+  EXPECT_EQ(save.FileName, games);
+  EXPECT_EQ(save.DefaultExt, "");
+  EXPECT_EQ(Form.GameFiles().GameFileName, games);
+  EXPECT_EQ(Form.GameFiles().Dictionary.DictionaryName, "English.cvd");
+  EXPECT_EQ(dictionary.Kind, TFileDialogKind::Open);
+  EXPECT_EQ(dictionary.Filter, "Corvelline dictionary (*.cvd)|*.cvd");
+  EXPECT_EQ(dictionary.FileName, GetProgramPath() + "CorvellineDictionaries/English.cvd");
 }

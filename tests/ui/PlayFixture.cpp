@@ -1,10 +1,13 @@
 #include "PlayFixture.h"
 
+#include <QAction>
+
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 #include <fstream>
+#include <sstream>
 
 #include "foundation/Program.h"
 #include "ui/BoardView.h"
@@ -79,13 +82,36 @@ void TPlayFixture::CloseWindow() {
   Form.reset();
 }
 
-void TPlayFixture::StartGame(const std::string& letters) {
+void TPlayFixture::StartNewGame() {
   if (!Form)
     OpenWindow();
-  Form->ColumnsCountComboBox->setCurrentText("10");
-  Form->RowsCountComboBox->setCurrentText("10");
-  Form->NewGameMenu->trigger();
-  SetStock(letters);
+  Find<QComboBox>("ColumnsCountComboBox")->setCurrentText("10");
+  Find<QComboBox>("RowsCountComboBox")->setCurrentText("10");
+  Action("NewGameMenu")->trigger();
+}
+
+void TPlayFixture::StartGame(const std::string& letters, const std::vector<std::string>& rows,
+                             int letterChanges) {
+  if (!Form)
+    OpenWindow();
+  TGameState state;
+  state.SetBoardSize(10, 10);
+  state.SetLetterChangesCount(letterChanges);
+  // The word options stay as the player has set them.
+  state.SetAllowUnknownWords(Game().AllowUnknownWords());
+  state.SetAddToWordsList(Game().AddToWordsList());
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    for (int column = 0; column < static_cast<int>(rows[row].size()); ++column) {
+      const char c = rows[row][column];
+      if (c == '.')
+        continue;
+      const bool loose = c >= 'a' && c <= 'z';
+      state.SetCell(column, row, {static_cast<char>(loose ? c - 'a' + 'A' : c), loose});
+    }
+  }
+  for (int slot = 0; slot < StockSize; ++slot)
+    state.SetStockLetter(slot, letters[slot] == '.' ? 0 : letters[slot]);
+  LoadState(state);
 }
 
 void TPlayFixture::SetStock(const std::string& letters) {
@@ -95,12 +121,58 @@ void TPlayFixture::SetStock(const std::string& letters) {
   });
 }
 
+void TPlayFixture::LoadState(const TGameState& state) {
+  std::ostringstream file;
+  file << "[CorvellineGame]\r\nColumnsCount=" << state.ColumnsCount()
+       << "\r\nRowsCount=" << state.RowsCount()
+       << "\r\nAddToWordsList=" << (state.AddToWordsList() ? "TRUE" : "FALSE")
+       << "\r\nAllowUnknownWords=" << (state.AllowUnknownWords() ? "TRUE" : "FALSE")
+       << "\r\nLetterChangesCount=" << state.LetterChangesCount() << "\r\nScore=" << state.Score()
+       << "\r\n[StockLetters]\r\n";
+  for (int slot = 0; slot < StockSize; ++slot) {
+    const char letter = state.StockLetter(slot);
+    file << slot + 1 << "=" << (letter == 0 ? std::string() : std::string(1, letter)) << "\r\n";
+  }
+  file << "[Map]\r\n";
+  for (int row = 0; row < state.RowsCount(); ++row) {
+    for (int column = 0; column < state.ColumnsCount(); ++column) {
+      const TBoardCell cell = state.Cell(column, row);
+      if (cell.IsEmpty())
+        continue;
+      const int n = row * state.ColumnsCount() + column;
+      file << "L" << n << "=" << cell.Letter << "\r\nS" << n << "="
+           << (cell.IsLoose() ? "TRUE" : "FALSE") << "\r\n";
+    }
+  }
+  // Beside the program, so that the games folder holds only what the tests save there.
+  std::ofstream(Program() + "start.cvg", std::ios::binary | std::ios::trunc) << file.str();
+  const bool modified = Game().GameModified();
+  const std::size_t boxes = Dialogs.Boxes.size();
+  if (modified)
+    Dialogs.BoxAnswers.push_front(IDCANCEL);
+  Form->LoadGameFrom(Program() + "start.cvg");
+  if (modified)
+    Dialogs.Boxes.resize(boxes);
+  EXPECT_FALSE(Game().GameModified());
+}
+
+void TPlayFixture::LoadGame(const std::string& name, const std::string& text) {
+  if (!Form)
+    OpenWindow();
+  std::ofstream(GamePath(name), std::ios::binary | std::ios::trunc) << text;
+  Form->LoadGameFrom(GamePath(name));
+}
+
+QLabel* TPlayFixture::Panel(int slot) const {
+  return FindControl<QLabel>(*Form, ("StockLetter" + std::to_string(slot + 1) + "Panel").c_str());
+}
+
 std::vector<std::string> TPlayFixture::Board() const {
   std::vector<std::string> rows;
-  for (int row = 0; row < Form->Game.RowsCount(); ++row) {
+  for (int row = 0; row < Form->PlayedGame().RowsCount(); ++row) {
     std::string text;
-    for (int column = 0; column < Form->Game.ColumnsCount(); ++column) {
-      const TBoardCell cell = Form->Game.Cell(column, row);
+    for (int column = 0; column < Form->PlayedGame().ColumnsCount(); ++column) {
+      const TBoardCell cell = Form->PlayedGame().Cell(column, row);
       if (cell.IsEmpty()) {
         text += '.';
       } else {
@@ -114,17 +186,19 @@ std::vector<std::string> TPlayFixture::Board() const {
 
 std::string TPlayFixture::Stock() const {
   std::string text;
-  for (QLabel* panel : Form->StockLetterPanels)
+  for (int slot = 0; slot < StockSize; ++slot) {
+    const QLabel* panel = Panel(slot);
     text += panel->text().isEmpty() ? std::string(".") : panel->text().toStdString();
+  }
   return text;
 }
 
 QWidget* TPlayFixture::BoardWidget() const {
-  return Form->BoardPaintBox;
+  return Find<TBoardView>("BoardPaintBox");
 }
 
 QPoint TPlayFixture::CellPoint(int column, int row) const {
-  return Form->BoardPaintBox->CellRect(column, row).center();
+  return Find<TBoardView>("BoardPaintBox")->CellRect(column, row).center();
 }
 
 // Through the window, so that Qt itself decides which control gets the mouse, as it does for

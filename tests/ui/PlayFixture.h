@@ -3,11 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
 
+#include "FormControls.h"
 #include "support/RecordingPresenter.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/CorvellineForm.h"
@@ -30,16 +33,36 @@ class TPlayFixture : public testing::Test {
   // Makes the window, prepares it as the program does, and shows it.
   TCorvellineForm& OpenWindow();
   void CloseWindow();
-  // A new 10 x 10 game whose stock is letters (seven, "." for an empty slot).
-  void StartGame(const std::string& letters);
-  void SetStock(const std::string& letters);
-  // Edits a copy of the game's state and hands it back whole.
+  // A new 10 x 10 game, its stock drawn from the test dictionary.
+  void StartNewGame();
+  // A 10 x 10 game loaded from the game file "start.cvg" beside the program, as the player
+  // would load one: its stock is
+  // letters (seven, "." for an empty slot), its top rows are drawn as Board() draws them,
+  // and it has letterChanges changes left.
+  void StartGame(const std::string& letters, const std::vector<std::string>& rows = {},
+                 int letterChanges = 5);
+  // A copy of the game on the board, edited, saved beside the program as "start.cvg" and
+  // loaded from there, as the player would load a game: a position of the test's choice
+  // through the window's own load. A modified game is given up without the question.
   template <class Edit>
   void ChangeGame(Edit edit) {
-    TGameState state = Form->Game.State();
+    TGameState state = Game().State();
     edit(state);
-    Form->Game.TakeState(state);
+    LoadState(state);
   }
+  void SetStock(const std::string& letters);
+  void LoadState(const TGameState& state);
+  // Writes a game file of that name with text and loads it, as "Load game" would.
+  void LoadGame(const std::string& name, const std::string& text);
+  const TGame& Game() const { return Form->PlayedGame(); }
+
+  template <class Control>
+  Control* Find(const char* name) const {
+    return FindControl<Control>(*Form, name);
+  }
+  QLabel* Label(const char* name) const { return Find<QLabel>(name); }
+  QAction* Action(const char* name) const { return Find<QAction>(name); }
+  QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
 
   // The board in play, one text per row: "." empty, a capital for a fixed letter, a small
   // letter for a loose one.
@@ -47,7 +70,7 @@ class TPlayFixture : public testing::Test {
   std::string Stock() const;
   std::string Text(const QLabel* label) const { return label->text().toStdString(); }
 
-  QLabel* Panel(int slot) const { return Form->StockLetterPanels[slot]; }
+  QLabel* Panel(int slot) const;
   QWidget* BoardWidget() const;
   QPoint CellPoint(int column, int row) const;
 

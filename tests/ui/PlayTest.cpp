@@ -30,37 +30,42 @@ QAction* MenuItem(QMenu* menu, const QString& caption) {
 }  // namespace
 
 TEST_F(PlayTest, StockToBoardToBoardAndBackToStock) {
-  StartGame("CATSRAT");
-  EXPECT_FALSE(Form->Game.GameModified());
-  EXPECT_TRUE(Form->LoadDictionaryMenu->isEnabled());
+  StartNewGame();
+  EXPECT_FALSE(Game().GameModified());
+  EXPECT_TRUE(Action("LoadDictionaryMenu")->isEnabled());
+  DragPanelToCell(0, 2, 3);
+  EXPECT_TRUE(Game().GameModified());
+  EXPECT_FALSE(Action("LoadDictionaryMenu")->isEnabled());
 
+  Dialogs.BoxAnswers = {IDCANCEL};
+  StartGame("CATSRAT");
+  Dialogs.Boxes.clear();
   EXPECT_EQ(DragPanelToCell(0, 2, 3), Qt::DragMoveCursor);
   EXPECT_EQ(Board()[3], "..c.......");
   EXPECT_EQ(Stock(), ".ATSRAT");
-  EXPECT_TRUE(Form->Game.GameModified());
-  EXPECT_FALSE(Form->LoadDictionaryMenu->isEnabled());
-  EXPECT_FALSE(Form->PutWordButton->isEnabled());
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 0; possible score now 3");
+  EXPECT_TRUE(Game().GameModified());
+  EXPECT_FALSE(Button("PutWordButton")->isEnabled());
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 0; possible score now 3");
 
   DragPanelToCell(1, 3, 3);
   EXPECT_EQ(Board()[3], "..ca......");
-  EXPECT_TRUE(Form->PutWordButton->isEnabled());
-  EXPECT_TRUE(Form->PutFlippedWordButton->isEnabled());
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 0; possible score now 5");
+  EXPECT_TRUE(Button("PutWordButton")->isEnabled());
+  EXPECT_TRUE(Button("PutFlippedWordButton")->isEnabled());
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 0; possible score now 5");
 
   // A loose letter moved keeps the count and the possible score.
   EXPECT_EQ(DragCellToCell(3, 3, 5, 6), Qt::DragMoveCursor);
   EXPECT_EQ(Board()[3], "..c.......");
   EXPECT_EQ(Board()[6], ".....a....");
-  EXPECT_EQ(Form->Game.LooseLettersCount(), 2);
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 0; possible score now 5");
+  EXPECT_EQ(Game().LooseLettersCount(), 2);
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 0; possible score now 5");
 
   EXPECT_EQ(DragCellToPanel(5, 6, 1), Qt::DragMoveCursor);
   EXPECT_EQ(Board()[6], "..........");
   EXPECT_EQ(Stock(), ".ATSRAT");
-  EXPECT_FALSE(Form->PutWordButton->isEnabled());
-  EXPECT_FALSE(Form->PutFlippedWordButton->isEnabled());
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 0; possible score now 3");
+  EXPECT_FALSE(Button("PutWordButton")->isEnabled());
+  EXPECT_FALSE(Button("PutFlippedWordButton")->isEnabled());
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 0; possible score now 3");
   // Every drag gives the cursor back when it ends.
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(Presenter.Reports.empty());
@@ -73,18 +78,17 @@ TEST_F(PlayTest, StockToStockSwapsOrMoves) {
   EXPECT_EQ(DragPanelToPanel(0, 3), Qt::DragMoveCursor);
   EXPECT_EQ(Stock(), ".CTARAS");
   // Only drops on the board change the game.
-  EXPECT_FALSE(Form->Game.GameModified());
+  EXPECT_FALSE(Game().GameModified());
   EXPECT_EQ(Panel(0)->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(Panel(3)->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(PlayTest, RefusedDropsChangeNothingAndShowTheNoDropCursor) {
-  StartGame("CATSRAT");
-  ChangeGame([](TGameState& state) { state.SetCell(5, 5, {'X', false}); });
+  StartGame("CATSRAT", {"", "", "", "", "", ".....X"});
   DragPanelToCell(0, 2, 2);
   const Rows board = Board();
   const std::string stock = Stock();
-  const int grid = 10 * Form->BoardPaintBox->Geometry().CellWidth;
+  const int grid = 10 * Find<TBoardView>("BoardPaintBox")->Geometry().CellWidth;
 
   struct Case {
     const char* Name;
@@ -103,7 +107,7 @@ TEST_F(PlayTest, RefusedDropsChangeNothingAndShowTheNoDropCursor) {
        }},
       {"loose letter onto a label",
        [&] {
-         return Drag(BoardWidget(), CellPoint(2, 2), Form->DragTipLabel, {5, 5});
+         return Drag(BoardWidget(), CellPoint(2, 2), Label("DragTipLabel"), {5, 5});
        }},
       {"loose letter out of the window",
        [&] {
@@ -119,14 +123,13 @@ TEST_F(PlayTest, RefusedDropsChangeNothingAndShowTheNoDropCursor) {
     EXPECT_EQ(c.DragIt(), Qt::ForbiddenCursor);
     EXPECT_EQ(Board(), board);
     EXPECT_EQ(Stock(), stock);
-    EXPECT_EQ(Form->Game.LooseLettersCount(), 1);
+    EXPECT_EQ(Game().LooseLettersCount(), 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
 }
 
 TEST_F(PlayTest, NoDragStartsFromAFixedLetterAnEmptyCellOrAnEmptyPanel) {
-  StartGame("CATSRA.");
-  ChangeGame([](TGameState& state) { state.SetCell(5, 5, {'X', false}); });
+  StartGame("CATSRA.", {"", "", "", "", "", ".....X"});
   const std::vector<std::pair<QWidget*, QPoint>> presses = {
       {BoardWidget(), CellPoint(5, 5)}, {BoardWidget(), CellPoint(1, 1)}, {Panel(6), {20, 20}}};
   for (const auto& [widget, point] : presses) {
@@ -134,7 +137,6 @@ TEST_F(PlayTest, NoDragStartsFromAFixedLetterAnEmptyCellOrAnEmptyPanel) {
     EXPECT_FALSE(Form->LetterDrag().IsDragging());
     Release(widget, point);
   }
-  EXPECT_EQ(Form->DragColumn, -1);
   // And the press that starts one starts it at once, before the mouse has moved.
   Press(Panel(0), {20, 20});
   EXPECT_TRUE(Form->LetterDrag().IsDragging());
@@ -173,15 +175,14 @@ TEST_F(PlayTest, ALooseLetterMovesWithTheRightButtonToo) {
   // The right button on a stock letter is for the menu, not for dragging.
   Press(Panel(1), {20, 20}, Qt::RightButton);
   EXPECT_FALSE(Form->LetterDrag().IsDragging());
-  Form->ChangeLetterMenu->close();
+  Find<QMenu>("ChangeLetterMenu")->close();
 }
 
 TEST_F(PlayTest, RightClickChangesALetterThroughTheMenu) {
   StartGame("CATSRAT");
-  EXPECT_EQ(Text(Form->LetterChangesLabel), "Available letter changes 5");
-  Form->Game.SetGameModified(false);
+  EXPECT_EQ(Text(Label("LetterChangesLabel")), "Available letter changes 5");
   Click(Panel(2), {20, 20}, Qt::RightButton);
-  QMenu* menu = Form->ChangeLetterMenu;
+  QMenu* menu = Find<QMenu>("ChangeLetterMenu");
   ASSERT_TRUE(menu->isVisible());
   EXPECT_EQ(menu->pos(), Panel(2)->mapToGlobal(QPoint(0, Panel(2)->height())));
   QAction* q = MenuItem(menu, "Q");
@@ -189,40 +190,39 @@ TEST_F(PlayTest, RightClickChangesALetterThroughTheMenu) {
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(q).center());
   EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(Stock(), "CAQSRAT");
-  EXPECT_EQ(Text(Form->LetterChangesLabel), "Available letter changes 4");
-  EXPECT_TRUE(Form->Game.GameModified());
+  EXPECT_EQ(Text(Label("LetterChangesLabel")), "Available letter changes 4");
+  EXPECT_TRUE(Game().GameModified());
 }
 
 TEST_F(PlayTest, TheLastLetterChangeClosesTheMenuForGood) {
-  StartGame("CATSRA.");
-  ChangeGame([](TGameState& state) { state.SetLetterChangesCount(1); });
+  StartGame("CATSRA.", {}, 1);
   Click(Panel(0), {20, 20}, Qt::RightButton);
-  QMenu* menu = Form->ChangeLetterMenu;
+  QMenu* menu = Find<QMenu>("ChangeLetterMenu");
   ASSERT_TRUE(menu->isVisible());
   QAction* z = MenuItem(menu, "Z");
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(z).center());
   EXPECT_EQ(Stock(), "ZATSRA.");
-  EXPECT_EQ(Text(Form->LetterChangesLabel), "Available letter changes 0");
-  EXPECT_FALSE(Form->NewStockLettersButton->isEnabled());
+  EXPECT_EQ(Text(Label("LetterChangesLabel")), "Available letter changes 0");
+  EXPECT_FALSE(Button("NewStockLettersButton")->isEnabled());
   // Neither a letter without changes left nor an empty panel opens the menu.
   Click(Panel(1), {20, 20}, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());
-  ChangeGame([](TGameState& state) { state.SetLetterChangesCount(3); });
+  Dialogs.BoxAnswers = {IDNO};
+  StartGame("ZATSRA.", {}, 3);
   Click(Panel(6), {20, 20}, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(PlayTest, HoverShowsLetterScoresAndTheHandOverWhatCanMove) {
-  StartGame("CATSRA.");
-  ChangeGame([](TGameState& state) { state.SetCell(5, 5, {'T', false}); });
+  StartGame("CATSRA.", {"", "", "", "", "", ".....T"});
   MoveTo(Panel(0), {20, 20});
-  EXPECT_EQ(Text(Form->LetterScoreLabel), "Letter score 3");
+  EXPECT_EQ(Text(Label("LetterScoreLabel")), "Letter score 3");
   EXPECT_EQ(Panel(0)->cursor().shape(), Qt::PointingHandCursor);
   MoveTo(Panel(6), {20, 20});
-  EXPECT_EQ(Text(Form->LetterScoreLabel), "");
+  EXPECT_EQ(Text(Label("LetterScoreLabel")), "");
   EXPECT_EQ(Panel(6)->cursor().shape(), Qt::ArrowCursor);
   MoveTo(BoardWidget(), CellPoint(5, 5));
-  EXPECT_EQ(Text(Form->LetterScoreLabel), "Letter score 2");  // fixed letters show theirs too
+  EXPECT_EQ(Text(Label("LetterScoreLabel")), "Letter score 2");  // fixed letters show theirs too
   EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
   DragPanelToCell(1, 2, 2);
   MoveTo(BoardWidget(), CellPoint(2, 2));
@@ -234,44 +234,55 @@ TEST_F(PlayTest, PutWordAndPutFlippedWordEndToEnd) {
   DragPanelToCell(0, 2, 4);
   DragPanelToCell(1, 3, 4);
   DragPanelToCell(2, 4, 4);
-  QTest::mouseClick(Form->PutWordButton, Qt::LeftButton);
-  EXPECT_EQ(Text(Form->ValidWordLabel), "Last word is in the words list: \"CAT\"");
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 9");  // C 3 + A 1 + T 2, and 3 for three letters
+  QTest::mouseClick(Button("PutWordButton"), Qt::LeftButton);
+  EXPECT_EQ(Text(Label("ValidWordLabel")), "Last word is in the words list: \"CAT\"");
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 9");  // C 3 + A 1 + T 2, and 3 for three letters
   EXPECT_EQ(Board()[4], "..CAT.....");
-  EXPECT_FALSE(Form->PutWordButton->isEnabled());
+  EXPECT_FALSE(Button("PutWordButton")->isEnabled());
   // Only the emptied slots are drawn again.
   const std::string refilled = Stock();
   EXPECT_EQ(refilled.find('.'), std::string::npos) << refilled;
   EXPECT_EQ(refilled.substr(3, 3), "RAT");
 
   // Down from the T: T, A, R reads TAR, which the list does not know.
-  QTest::mouseClick(Form->AllowUnknownWordsCheckBox, Qt::LeftButton);
-  ASSERT_FALSE(Form->AllowUnknownWordsCheckBox->isChecked());
+  QTest::mouseClick(Find<QCheckBox>("AllowUnknownWordsCheckBox"), Qt::LeftButton);
+  ASSERT_FALSE(Find<QCheckBox>("AllowUnknownWordsCheckBox")->isChecked());
   DragPanelToCell(4, 4, 5);
   DragPanelToCell(3, 4, 6);
-  QTest::mouseClick(Form->PutWordButton, Qt::LeftButton);
-  EXPECT_EQ(Text(Form->ValidWordLabel), "Last word was NOT in the words list: \"TAR\"");
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 9; possible score now 4");
-  EXPECT_EQ(Form->Game.LooseLettersCount(), 2);
+  QTest::mouseClick(Button("PutWordButton"), Qt::LeftButton);
+  EXPECT_EQ(Text(Label("ValidWordLabel")), "Last word was NOT in the words list: \"TAR\"");
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 9; possible score now 4");
+  EXPECT_EQ(Game().LooseLettersCount(), 2);
 
   // Read the other way it is RAT.
-  QTest::mouseClick(Form->PutFlippedWordButton, Qt::LeftButton);
-  EXPECT_EQ(Text(Form->ValidWordLabel), "Last word is in the words list: \"RAT\"");
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 13");  // A 1 + R 2, and 1 for two letters
+  QTest::mouseClick(Button("PutFlippedWordButton"), Qt::LeftButton);
+  EXPECT_EQ(Text(Label("ValidWordLabel")), "Last word is in the words list: \"RAT\"");
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 13");  // A 1 + R 2, and 1 for two letters
   EXPECT_EQ(Board()[5], "....A.....");
   EXPECT_EQ(Board()[6], "....R.....");
-  EXPECT_EQ(Form->Game.Dictionary().WordsList.Count(), static_cast<int>(TestWords.size()));
+  EXPECT_EQ(Game().Dictionary().WordsList.Count(), static_cast<int>(TestWords.size()));
 }
 
 TEST_F(PlayTest, AWordLineTooLongForItsBoxShowsWholeInItsHint) {
-  StartGame("CATRAT.");
-  // A 30-letter word fits a 30-column board but not the width of the word box.
-  const std::string longWord(30, 'W');
-  Form->ShowWordLookUp(TWordLookUp{longWord, false});
-  EXPECT_EQ(Form->ValidWordLabel->toolTip().toStdString(),
-            "Last word was NOT in the words list: \"" + longWord + "\"");
-  Form->ShowWordLookUp(TWordLookUp{"CAT", true});
-  EXPECT_TRUE(Form->ValidWordLabel->toolTip().isEmpty());
+  // A 30-letter word fits a 30-column board but not the width of the word box: 28 fixed
+  // letters in the top row, and the last two laid.
+  std::string text =
+      "[CorvellineGame]\r\nColumnsCount=30\r\n[StockLetters]\r\n1=W\r\n2=W\r\n[Map]\r\n";
+  for (int column = 0; column < 28; ++column)
+    text += "L" + std::to_string(column) + "=W\r\n";
+  LoadGame("long.cvg", text);
+  DragPanelToCell(0, 28, 0);
+  DragPanelToCell(1, 29, 0);
+  Click(Button("PutWordButton"));
+  EXPECT_EQ(Label("ValidWordLabel")->toolTip().toStdString(),
+            "Last word was NOT in the words list: \"" + std::string(30, 'W') + "\"");
+  StartGame("CAT....");
+  DragPanelToCell(0, 1, 1);
+  DragPanelToCell(1, 2, 1);
+  DragPanelToCell(2, 3, 1);
+  Click(Button("PutWordButton"));
+  EXPECT_EQ(Text(Label("ValidWordLabel")), "Last word is in the words list: \"CAT\"");
+  EXPECT_TRUE(Label("ValidWordLabel")->toolTip().isEmpty());
 }
 
 TEST_F(PlayTest, AnUnknownWordIsAddedWhenAllowed) {
@@ -279,22 +290,23 @@ TEST_F(PlayTest, AnUnknownWordIsAddedWhenAllowed) {
   DragPanelToCell(0, 1, 1);
   DragPanelToCell(1, 2, 1);
   DragPanelToCell(2, 3, 1);
-  QTest::mouseClick(Form->PutWordButton, Qt::LeftButton);
-  EXPECT_EQ(Text(Form->ValidWordLabel), "Last word was NOT in the words list: \"TAR\"");
-  EXPECT_EQ(Text(Form->ScoreLabel), "Score 8");
+  QTest::mouseClick(Button("PutWordButton"), Qt::LeftButton);
+  EXPECT_EQ(Text(Label("ValidWordLabel")), "Last word was NOT in the words list: \"TAR\"");
+  EXPECT_EQ(Text(Label("ScoreLabel")), "Score 8");
   EXPECT_EQ(Board()[1], ".TAR......");
-  EXPECT_EQ(Text(Form->WordsInDictionaryLabel), "There are 7 words in the word list; new words.");
+  EXPECT_EQ(Text(Label("WordsInDictionaryLabel")),
+            "There are 7 words in the word list; new words.");
 }
 
 TEST_F(PlayTest, NewStockLettersTakesTheLooseLettersAway) {
   StartGame("CATSRAT");
   DragPanelToCell(0, 2, 2);
   DragPanelToCell(1, 3, 2);
-  QTest::mouseClick(Form->NewStockLettersButton, Qt::LeftButton);
+  QTest::mouseClick(Button("NewStockLettersButton"), Qt::LeftButton);
   EXPECT_EQ(Board()[2], "..........");
   EXPECT_EQ(Stock().find('.'), std::string::npos);
-  EXPECT_EQ(Text(Form->LetterChangesLabel), "Available letter changes 4");
-  EXPECT_FALSE(Form->PutWordButton->isEnabled());
+  EXPECT_EQ(Text(Label("LetterChangesLabel")), "Available letter changes 4");
+  EXPECT_FALSE(Button("PutWordButton")->isEnabled());
 }
 
 TEST_F(PlayTest, AGameWithEveryLooseLetterTakesNoMoreFromTheStock) {
@@ -307,8 +319,8 @@ TEST_F(PlayTest, AGameWithEveryLooseLetterTakesNoMoreFromTheStock) {
                                          "L6=T\nS6=TRUE\n";
   OpenWindow();
   Dialogs.FileAnswers.push_back(GamePath("full.cvg"));
-  Form->LoadGameMenu->trigger();
-  ASSERT_EQ(Form->Game.LooseLettersCount(), 7);
+  Action("LoadGameMenu")->trigger();
+  ASSERT_EQ(Game().LooseLettersCount(), 7);
   EXPECT_EQ(DragPanelToCell(0, 4, 4), Qt::ForbiddenCursor);
   EXPECT_EQ(Board()[4], "..........");
   EXPECT_EQ(Stock(), "CA.....");

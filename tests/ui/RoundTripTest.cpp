@@ -28,20 +28,20 @@ class RoundTripTest : public TPlayFixture {
     TSnapshot snapshot;
     snapshot.Board = Board();
     snapshot.Stock = Stock();
-    snapshot.Score = Form->Game.Score();
-    snapshot.LetterChanges = Form->Game.LetterChangesCount();
-    for (const TBoardPosition p : Form->Game.LooseLetters())
+    snapshot.Score = Game().Score();
+    snapshot.LetterChanges = Game().LetterChangesCount();
+    for (const TBoardPosition p : Game().LooseLetters())
       snapshot.LooseLetters.emplace_back(p.Column, p.Row);
     std::sort(snapshot.LooseLetters.begin(), snapshot.LooseLetters.end());
-    snapshot.ScoreText = Text(Form->ScoreLabel);
-    snapshot.LetterChangesText = Text(Form->LetterChangesLabel);
-    snapshot.WordsCount = Form->Game.Dictionary().WordsList.Count();
+    snapshot.ScoreText = Text(Label("ScoreLabel"));
+    snapshot.LetterChangesText = Text(Label("LetterChangesLabel"));
+    snapshot.WordsCount = Game().Dictionary().WordsList.Count();
     return snapshot;
   }
 
   void ChangeLetter(int slot, const QString& letter) {
     Click(Panel(slot), {20, 20}, Qt::RightButton);
-    QMenu* menu = Form->ChangeLetterMenu;
+    QMenu* menu = Find<QMenu>("ChangeLetterMenu");
     for (QAction* item : menu->actions()) {
       if (item->text() == letter)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -56,7 +56,7 @@ TEST_F(RoundTripTest, TwoWordsSavedClosedAndLoadedAgainComeBackIdentical) {
   DragPanelToCell(0, 2, 4);
   DragPanelToCell(1, 3, 4);
   DragPanelToCell(2, 4, 4);
-  QTest::mouseClick(Form->PutWordButton, Qt::LeftButton);
+  QTest::mouseClick(Button("PutWordButton"), Qt::LeftButton);
   ASSERT_EQ(Board()[4], "..CAT.....");
 
   ChangeLetter(3, "S");
@@ -64,8 +64,8 @@ TEST_F(RoundTripTest, TwoWordsSavedClosedAndLoadedAgainComeBackIdentical) {
   // Down from the T: T, A, S, a word the list learns.
   DragPanelToCell(4, 4, 5);
   DragPanelToCell(3, 4, 6);
-  QTest::mouseClick(Form->PutWordButton, Qt::LeftButton);
-  ASSERT_EQ(Text(Form->ValidWordLabel), "Last word was NOT in the words list: \"TAS\"");
+  QTest::mouseClick(Button("PutWordButton"), Qt::LeftButton);
+  ASSERT_EQ(Text(Label("ValidWordLabel")), "Last word was NOT in the words list: \"TAS\"");
   // And two letters left loose for the next turn.
   DragPanelToCell(5, 7, 8);
   DragPanelToCell(6, 8, 8);
@@ -76,13 +76,13 @@ TEST_F(RoundTripTest, TwoWordsSavedClosedAndLoadedAgainComeBackIdentical) {
   ASSERT_EQ(played.LooseLetters.size(), 2u);
 
   Dialogs.FileAnswers.push_back(GamePath("round.cvg"));
-  Form->SaveGameMenu->trigger();
+  Action("SaveGameMenu")->trigger();
   CloseWindow();
   EXPECT_TRUE(Dialogs.Boxes.empty());  // saved, so closing asked nothing
 
   OpenWindow();
-  EXPECT_TRUE(Form->BoardPaintBox->isHidden());
-  Form->LoadLastGameMenu->trigger();
+  EXPECT_TRUE(Find<TBoardView>("BoardPaintBox")->isHidden());
+  Action("LoadLastGameMenu")->trigger();
   const TSnapshot loaded = Snapshot();
   EXPECT_EQ(loaded.Board, played.Board);
   EXPECT_EQ(loaded.Stock, played.Stock);
@@ -92,9 +92,9 @@ TEST_F(RoundTripTest, TwoWordsSavedClosedAndLoadedAgainComeBackIdentical) {
   EXPECT_EQ(loaded.ScoreText, played.ScoreText);
   EXPECT_EQ(loaded.LetterChangesText, played.LetterChangesText);
   EXPECT_EQ(loaded.WordsCount, played.WordsCount);  // the added word was saved with the game
-  EXPECT_TRUE(Form->BoardPaintBox->isVisible());
-  EXPECT_TRUE(Form->PutWordButton->isEnabled());
-  EXPECT_FALSE(Form->Game.GameModified());
+  EXPECT_TRUE(Find<TBoardView>("BoardPaintBox")->isVisible());
+  EXPECT_TRUE(Button("PutWordButton")->isEnabled());
+  EXPECT_FALSE(Game().GameModified());
   EXPECT_EQ(Form->windowTitle().toStdString(), "Corvelline - " + GamePath("round.cvg"));
   EXPECT_TRUE(Presenter.Reports.empty());
 

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "ui/WindowPlace.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,17 @@ TEST(WindowPlaceTest, PlacingTheWindowFitsTheBoardAreaToIt) {
   EXPECT_EQ(form.pos(), QPoint(26, 18));
   EXPECT_EQ(form.size(), QSize(972, 701));
   const int clientHeight = 701 - form.menuBar()->sizeHint().height();
-  EXPECT_EQ(form.BoardGroupBox->geometry(), QRect(330, 0, 972 - 330 - 5, clientHeight - 5));
-  EXPECT_EQ(form.BoardPaintBox->geometry(),
-            QRect(5, 20, form.BoardGroupBox->width() - 10, form.BoardGroupBox->height() - 25));
+  EXPECT_EQ(FindControl<QGroupBox>(form, "BoardGroupBox")->geometry(),
+            QRect(330, 0, 972 - 330 - 5, clientHeight - 5));
+  EXPECT_EQ(FindControl<TBoardView>(form, "BoardPaintBox")->geometry(),
+            QRect(5, 20, FindControl<QGroupBox>(form, "BoardGroupBox")->width() - 10,
+                  FindControl<QGroupBox>(form, "BoardGroupBox")->height() - 25));
   // The cells follow the new size of the view.
-  EXPECT_EQ(form.BoardPaintBox->Geometry().CellWidth, form.BoardPaintBox->width() / 15);
-  EXPECT_EQ(form.BoardPaintBox->Geometry().CellHeight, form.BoardPaintBox->height() / 15);
+  EXPECT_EQ(FindControl<TBoardView>(form, "BoardPaintBox")->Geometry().CellWidth,
+            FindControl<TBoardView>(form, "BoardPaintBox")->width() / 15);
+  EXPECT_EQ(FindControl<TBoardView>(form, "BoardPaintBox")->Geometry().CellHeight,
+            FindControl<TBoardView>(form, "BoardPaintBox")->height() / 15);
   // The stock and word panels keep their design place.
-  EXPECT_EQ(form.LettersPanel->geometry(), QRect(5, 125, 320, 340));
+  EXPECT_EQ(FindControl<QFrame>(form, "LettersPanel")->geometry(), QRect(5, 125, 320, 340));
   EXPECT_TRUE(presenter.Reports.empty());
 }
