@@ -25,6 +25,11 @@ class TWordsList final {
   // Appends at the end; the index learns the entry at once.
   void Add(std::string_view entry);
   void Clear();
+  void Swap(TWordsList& other) noexcept {
+    Text.swap(other.Text);
+    Spans.swap(other.Spans);
+    FirstByFolded.Swap(other.FirstByFolded);
+  }
 
   int Count() const { return static_cast<int>(Spans.size()); }
   // Precondition: 0 <= index < Count(). Valid until the list next changes.

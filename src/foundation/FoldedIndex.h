@@ -197,6 +197,11 @@ class TFoldedIndex final {
   // Empties the index. The table stays for the next names, so a list read again takes no new
   // memory; the next BulkAdder sizes it anew when the new list needs another size.
   void Clear();
+  void Swap(TFoldedIndex& other) noexcept {
+    Slots.swap(other.Slots);
+    std::swap(Count, other.Count);
+    std::swap(PositionBits, other.PositionBits);
+  }
 
  private:
   // A slot is 0 when empty. Otherwise its low PositionBits bits hold the position plus one

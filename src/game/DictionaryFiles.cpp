@@ -1,5 +1,7 @@
 #include "game/DictionaryFiles.h"
 
+#include <sys/stat.h>
+
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
@@ -49,10 +51,13 @@ std::string TDictionaryFiles::PlayerWordsListPath() {
 
 void TDictionaryFiles::ClearDictionary() {
   Game.Dictionary().Clear();
+  WordsListStamp.reset();
+  DropWordsListSetAside();
 }
 
 void TDictionaryFiles::ReadDictionary(TStoredTextList& store) {
-  ClearDictionary();
+  SetWordsListAside();
+  Game.Dictionary().Clear();
   TDictionary& dictionary = Game.Dictionary();
   store.ReadText(MainSection, "WordsListName", MaxWordsListNameLength, WordsListName, true);
   for (int letter = 0; letter < LettersCount; ++letter) {
@@ -111,14 +116,54 @@ void TDictionaryFiles::ReadWordsList() {
   std::string path = PlayerWordsListPath();
   if (!PathExists(path))
     path = WordsListPath();
-  if (!PathExists(path))
+  if (!PathExists(path)) {
+    DropWordsListSetAside();
     return;
+  }
+  SetWordsListAside();
   TDictionary& dictionary = Game.Dictionary();
   dictionary.WordsListModified = false;
-  // The old list's buffer takes the new list, so a reload needs no second list's memory.
-  std::string text = dictionary.WordsList.TakeText();
-  ReadWholeFileInto(path, MaxWordsListFileSize, text);
-  dictionary.WordsList.AssignText(std::move(text), TWordsListLines());
+  // Taken before the read: a file that changes meanwhile then differs from it next time.
+  const std::optional<TFileStamp> stamp = StampOf(path);
+  const bool unchanged = stamp && SetAsideStamp == stamp;
+  // Either the very list a read would give, or the old list's memory for the new one.
+  dictionary.WordsList.Swap(WordsListSetAside);
+  DropWordsListSetAside();
+  if (!unchanged) {
+    std::string text = dictionary.WordsList.TakeText();
+    ReadWholeFileInto(path, MaxWordsListFileSize, text);
+    dictionary.WordsList.AssignText(std::move(text), TWordsListLines());
+  }
+  WordsListStamp = stamp;
+  WordsListStampCount = dictionary.WordsList.Count();
+}
+
+void TDictionaryFiles::SetWordsListAside() {
+  if (WordsListIsSetAside)
+    return;
+  TDictionary& dictionary = Game.Dictionary();
+  const bool asRead = WordsListStamp && !dictionary.WordsListModified &&
+                      WordsListStampCount == dictionary.WordsList.Count();
+  SetAsideStamp = asRead ? WordsListStamp : std::nullopt;
+  WordsListStamp.reset();
+  WordsListSetAside.Swap(dictionary.WordsList);
+  dictionary.WordsList.Clear();
+  WordsListIsSetAside = true;
+}
+
+void TDictionaryFiles::DropWordsListSetAside() {
+  WordsListSetAside = TWordsList();
+  SetAsideStamp.reset();
+  WordsListIsSetAside = false;
+}
+
+std::optional<TDictionaryFiles::TFileStamp> TDictionaryFiles::StampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  return TFileStamp{info.st_dev,         info.st_ino,          info.st_size,
+                    info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
+                    info.st_ctim.tv_nsec};
 }
 
 void TDictionaryFiles::ForgetDictionary() {

@@ -1,6 +1,7 @@
 // The current dictionary and its words list, read from the dictionaries folder into the game.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Game.h"
@@ -45,10 +46,37 @@ class TDictionaryFiles final {
   void ForgetDictionary();
   void LoadFoundDictionary(const std::string& path);
   void ReadWordsList();
+  void SetWordsListAside();
+  void DropWordsListSetAside();
 
   TGame& Game;
   IFormValues& Form;
   IGameView* View;
+
+  // A words-list file as it was when it was read: the same file, unchanged since, when the
+  // file system tells the same of it.
+  struct TFileStamp {
+    unsigned long long Device = 0;
+    unsigned long long Inode = 0;
+    long long Size = 0;
+    long long ModifiedSeconds = 0;
+    long ModifiedNanoseconds = 0;
+    long long ChangedSeconds = 0;
+    long ChangedNanoseconds = 0;
+    bool operator==(const TFileStamp&) const = default;
+  };
+  static std::optional<TFileStamp> StampOf(const std::string& path);
+
+  // The file the list in the game was read from, with the list's count then; empty once the
+  // list is no longer what the file gave.
+  std::optional<TFileStamp> WordsListStamp;
+  int WordsListStampCount = 0;
+  // While a dictionary is read again, its old words list waits here. A second read of an
+  // unchanged file would give exactly this list, so it is taken back; otherwise its memory
+  // takes the new list.
+  TWordsList WordsListSetAside;
+  std::optional<TFileStamp> SetAsideStamp;
+  bool WordsListIsSetAside = false;
 };
 
 inline constexpr const char* NoSuchDictionaryText = "There is no such dictionary.";

@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "GameFilesFixture.h"
 #include "foundation/Path.h"
+#include "foundation/Text.h"
 #include "game/GamePaths.h"
 
 namespace {
@@ -130,6 +136,73 @@ TEST_F(TDictionaryFilesTest, AddedWordsAreSavedAndDroppedByANewGame) {
 
   Files.NewGame();
   EXPECT_EQ(WordsCountShown(), (TWordsCount{3, false}));
+}
+
+// A reload takes the list in memory back only while its file is the same and unchanged, so
+// it always ends with what the file holds now.
+TEST_F(TDictionaryFilesTest, AReloadGivesWhatTheWordsListFileHoldsNow) {
+  WriteDictionary("Mine.cvd", Lines({"[LetterProbabilities]", "A=10"}));
+  const std::string list = PathOf(Folder + "Mine.txt");
+  const auto modified = [&] {
+    struct stat info {};
+    EXPECT_EQ(::stat(list.c_str(), &info), 0);
+    return info.st_mtim;
+  };
+  const auto setModified = [&](timespec time) {
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, list.c_str(), times, 0), 0);
+  };
+  // An old time, so that any write within the clock's tick still changes it.
+  WriteDictionary("Mine.txt", Lines({"CAT", "DOG"}));
+  setModified({1000000000, 0});
+  struct Case {
+    const char* What;
+    std::function<void()> Change;
+    std::vector<std::string> Expected;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [] {}, {"CAT", "DOG"}},
+      {"unchanged again", [] {}, {"CAT", "DOG"}},
+      {"rewritten in place, same size",
+       [&] {
+         WriteDictionary("Mine.txt", Lines({"COW", "PIG"}));
+       },
+       {"COW", "PIG"}},
+      {"same size and modification time",
+       [&] {
+         // Only the change time tells; it moves with the system's clock tick.
+         const timespec before = modified();
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         WriteDictionary("Mine.txt", Lines({"ELK", "EMU"}));
+         setModified(before);
+       },
+       {"ELK", "EMU"}},
+      {"replaced by another file",
+       [&] {
+         WriteDictionary("Other.txt", Lines({"YAK"}));
+         std::filesystem::rename(PathOf(Folder + "Other.txt"), list);
+       },
+       {"YAK"}},
+      {"words added in play",
+       [&] {
+         Game.Dictionary().WordsList.Add("GNU");
+         Game.Dictionary().WordsListModified = true;
+       },
+       {"YAK"}},
+      {"unchanged after a read", [] {}, {"YAK"}},
+  };
+  Dictionary.LoadDictionary("Mine.cvd");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    c.Change();
+    Dictionary.LoadDictionary("Mine.cvd");
+    const TWordsList& words = Loaded().WordsList;
+    EXPECT_EQ(words.Items(), c.Expected);
+    for (int i = 0; i < words.Count(); ++i)
+      EXPECT_EQ(words.IndexOf(FoldCase(c.Expected[i])), i);
+    EXPECT_FALSE(words.Contains("GNU"));
+    EXPECT_FALSE(Loaded().WordsListModified);
+  }
 }
 
 TEST_F(TDictionaryFilesTest, ADictionaryOutsideTheFolderIsNoDictionary) {
