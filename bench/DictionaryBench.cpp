@@ -3,7 +3,8 @@
 // measures, for each NAME (every dictionary in the folder when none is named), reading the
 // words list and counting its lines in one pass, reading it and splitting it into strings, the
 // game's own load of the dictionary, and lookups of random words of the list as the board forms
-// them. FOLDER is the built game folder's CorvellineDictionaries unless given.
+// them; then the second load of "New game", with nothing changed on disk, and the parts of the
+// load one by one. FOLDER is the built game folder's CorvellineDictionaries unless given.
 //   dictionary_bench --memory [--reloads=N] [--dictionaries=FOLDER] NAME
 // prints the resident memory (now and peak) at the start, after the first load of NAME and
 // after N more loads (10 unless given).
@@ -19,9 +20,11 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Game.h"
+#include "foundation/FoldedIndex.h"
 #include "foundation/Program.h"
 #include "foundation/WholeFile.h"
 #include "game/DictionaryFiles.h"
@@ -89,15 +92,68 @@ void ReadAndSplitLines(benchmark::State& state, const std::string& path) {
   }
 }
 
+// Each load reads the words list again: the dictionary is cleared in between, as loading
+// another one would, and its memory stays for the next.
 void LoadDictionary(benchmark::State& state, const std::string& name) {
   TGame game;
   TQuietForm form;
   TDictionaryFiles files(game, form);
   for (auto _ : state) {
+    state.PauseTiming();
+    files.ClearDictionary();
+    state.ResumeTiming();
     files.LoadDictionary(name + ".cvd");
     benchmark::DoNotOptimize(game.Dictionary().WordsList.Count());
   }
   state.SetLabel(std::to_string(game.Dictionary().WordsList.Count()) + " words");
+}
+
+// The second load of "New game": the files have not changed since the first.
+void ReloadUnchangedDictionary(benchmark::State& state, const std::string& name) {
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  files.LoadDictionary(name + ".cvd");
+  for (auto _ : state) {
+    files.LoadDictionary(name + ".cvd");
+    benchmark::DoNotOptimize(game.Dictionary().WordsList.Count());
+  }
+}
+
+// The parts of the load, one by one. The read alone, into the buffer of the last one:
+void ReadWholeFileAgain(benchmark::State& state, const std::string& path) {
+  std::string bytes;
+  for (auto _ : state) {
+    ReadWholeFileInto(path, MaxWordsListFileSize, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
+// Finding the lines, hashing them and filling the index, from bytes already in memory (a
+// copy of them into the list's buffer included).
+void SplitAndIndex(benchmark::State& state, const std::string& path) {
+  const std::string text = ReadWholeFile(path, MaxWordsListFileSize);
+  TWordsList list;
+  for (auto _ : state) {
+    std::string buffer = list.TakeText();
+    buffer.assign(text);
+    list.AssignText(std::move(buffer), TWordsListLines());
+    benchmark::DoNotOptimize(list.Count());
+  }
+}
+
+// Only the hash of each line, as the index takes it.
+void HashLines(benchmark::State& state, const std::string& path) {
+  const std::string text = ReadWholeFile(path, MaxWordsListFileSize);
+  std::vector<std::string_view> lines;
+  ForEachWordsListLine(text, [&](std::string_view line) { lines.push_back(line); });
+  const char* const end = text.data() + text.size();
+  for (auto _ : state) {
+    std::uint32_t all = 0;
+    for (const std::string_view line : lines)
+      all ^= FoldedHashInBuffer(line, end);
+    benchmark::DoNotOptimize(all);
+  }
 }
 
 // Words of the list in capitals, as the letters on the board spell them.
@@ -147,6 +203,15 @@ void RegisterFor(const std::string& name) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("LookUpWords/" + name).c_str(), LookUpWords, name)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("ReloadUnchangedDictionary/" + name).c_str(),
+                               ReloadUnchangedDictionary, name)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Parts/ReadWholeFile/" + name).c_str(), ReadWholeFileAgain, path)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Parts/SplitAndIndex/" + name).c_str(), SplitAndIndex, path)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Parts/HashLines/" + name).c_str(), HashLines, path)
+      ->Unit(benchmark::kMillisecond);
 }
 
 // Resident memory now and at its peak, in KiB, as the kernel counts it.
