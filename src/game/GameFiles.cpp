@@ -215,10 +215,15 @@ void TGameFiles::ShowGameTitle(const std::string& title) {
   Form.SetCaption(GameTitleText(title));
 }
 
-void TGameFiles::NewGame() {
-  if (Game.GameModified() && AskSaveModifiedGame)
-    AskSaveModifiedGame();
+bool TGameFiles::MayReplaceGame() {
+  return !Game.GameModified() || !AskSaveModifiedGame || AskSaveModifiedGame();
+}
+
+bool TGameFiles::NewGame() {
+  if (!MayReplaceGame())
+    return false;
   StartNewGame();
+  return true;
 }
 
 void TGameFiles::StartNewGame() {
@@ -237,8 +242,8 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
   if (!PathExists(path))
     RAISE_ERR("There is no such file", path, "", 0);
   // The question comes first, while the game it is about is still the one on the board.
-  if (Game.GameModified() && AskSaveModifiedGame)
-    AskSaveModifiedGame();
+  if (!MayReplaceGame())
+    return;
   ReadGameResult.reset();
   const bool read = GameStore.LoadFrom(path);
   std::optional<TStoredGame> stored = std::move(ReadGameResult);

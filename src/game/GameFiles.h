@@ -25,7 +25,8 @@ class TGameFiles final {
   // The last game loaded or saved; "Load last game" opens it again.
   std::string GameFileName;
   // Offers to save a modified game before it is replaced; the window's "Save game" command.
-  std::function<void()> AskSaveModifiedGame;
+  // False when the player keeps the game: the command that would replace it does not happen.
+  std::function<bool()> AskSaveModifiedGame;
 
   // The board size of the next game, from the two combo boxes.
   void ReadBoardSize();
@@ -37,11 +38,13 @@ class TGameFiles final {
   void WriteOptions(TStoredTextList& store);
 
   // Not guarded: failures reach the calling command.
-  void NewGame();
+  // False, with nothing changed, when the player keeps the modified game.
+  bool NewGame();
   // Ignores a path without the game extension; raises "There is no such file" for a missing one,
   // and "The file is not a game." for a file without the game's own section.
   // The file is read whole before the game takes it: a file that fails part-way leaves the game
-  // on the board, and everything shown of it, as it was.
+  // on the board, and everything shown of it, as it was. Nothing happens when the player keeps
+  // the modified game.
   void LoadGameFrom(const std::string& path);
   // True once the file is written; false when the player declined to overwrite or it failed.
   bool SaveGameTo(const std::string& path);
@@ -72,6 +75,9 @@ class TGameFiles final {
   void ReadStockLetters(TStoredTextList& store, TGameState& state);
   void ReadMap(TStoredTextList& store, TGameState& state);
   void WriteMap(TStoredTextList& store);
+  // True when the game on the board may be replaced: it is not modified, or the player has
+  // saved it or given it up.
+  bool MayReplaceGame();
   // NewGame once its question is asked.
   void StartNewGame();
   void TakeStoredGame(const std::string& path, TStoredGame stored);

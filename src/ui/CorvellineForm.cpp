@@ -85,15 +85,19 @@ void TCorvellineForm::CreateGameFolders() {
   }
 }
 
-void TCorvellineForm::FormCloseQuery() {
-  if (Files.AskSaveModifiedGame)
-    Files.AskSaveModifiedGame();
+bool TCorvellineForm::FormCloseQuery() {
+  if (Files.AskSaveModifiedGame && !Files.AskSaveModifiedGame())
+    return false;
   Files.OptionsStore.Save(false);
+  return true;
 }
 
 void TCorvellineForm::closeEvent(QCloseEvent* event) {
-  FormCloseQuery();
-  event->accept();
+  if (FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void TCorvellineForm::StartState() {

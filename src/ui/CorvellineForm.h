@@ -47,7 +47,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void PlaceMainWindow(QSize workArea);
 
   // The game sequences behind the file commands; not guarded, so failures reach the caller.
-  void NewGame();
+  // False, with nothing changed, when the player keeps the modified game.
+  bool NewGame();
   void LoadGameFrom(const std::string& path);
   bool SaveGameTo(const std::string& path);
 
@@ -86,8 +87,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void EnableLoadDictionary(bool enabled) override;
   void ShowBoard() override;
 
-  // Closing is never refused; the options are saved on the way out.
-  void FormCloseQuery();
+  // Closing is refused only when the player keeps a modified game; otherwise the options are
+  // saved on the way out.
+  bool FormCloseQuery();
   void ComputeCellSize();
   void UpdateBoardCursor(int column, int row);
 
@@ -105,8 +107,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void PutWordButtonClick();
   void PutFlippedWordButtonClick();
   void ChangeLetterMenuClick(QAction* item);
-  // Offers to save a modified game before it is replaced or the window closes.
-  void AskSaveModifiedGame();
+  // Offers to save a modified game before it is replaced or the window closes. False when the
+  // player keeps it: the command does not happen.
+  bool AskSaveModifiedGame();
   void ShowGameTitle(const std::string& title);
 
   // The mouse over the stock and the board, and the drag of a letter between them. A drag

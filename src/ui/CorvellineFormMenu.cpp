@@ -91,7 +91,7 @@ void TCorvellineForm::ConnectCommands() {
           [this](bool checked) { Game.SetAllowUnknownWords(checked); });
   connect(AddToWordsListCheckBox, &QCheckBox::toggled, this,
           [this](bool checked) { Game.SetAddToWordsList(checked); });
-  Files.AskSaveModifiedGame = [this] { AskSaveModifiedGame(); };
+  Files.AskSaveModifiedGame = [this] { return AskSaveModifiedGame(); };
   ConnectMouse();
 }
 
@@ -99,7 +99,8 @@ void TCorvellineForm::ConnectCommands() {
 
 void TCorvellineForm::NewGameMenuClick() {
   GuardReport(ERR_SITE, "Failed to create new puzzle.", [&] {
-    NewGame();
+    if (!NewGame())
+      return;
     // A missing dictionary has just been reported; looking again would only say so twice.
     if (!Files.Dictionary.DictionaryName.empty())
       Files.Dictionary.LoadDictionary(Files.Dictionary.DictionaryName);
@@ -108,7 +109,10 @@ void TCorvellineForm::NewGameMenuClick() {
 
 void TCorvellineForm::LoadLastGameMenuClick() {
   GuardReport(ERR_SITE, "Failed to load last game.", [&] {
-    LoadGameFrom(Files.GameFileName);
+    // The last game as it was named when the player asked: saving the modified game first
+    // names a new one.
+    const std::string lastGame = Files.GameFileName;
+    LoadGameFrom(lastGame);
     OpenDialog.FileName = Files.GameFileName;
   });
 }
@@ -153,8 +157,8 @@ void TCorvellineForm::LoadDictionaryMenuClick() {
 
 // --- The game sequences
 
-void TCorvellineForm::NewGame() {
-  Files.NewGame();
+bool TCorvellineForm::NewGame() {
+  return Files.NewGame();
 }
 
 void TCorvellineForm::LoadGameFrom(const std::string& path) {
@@ -165,13 +169,22 @@ bool TCorvellineForm::SaveGameTo(const std::string& path) {
   return Files.SaveGameTo(path);
 }
 
-void TCorvellineForm::AskSaveModifiedGame() {
-  // Whatever the answer, the caller goes on: a game not saved here is given up. So a save
-  // that failed, or an overwrite that was declined, asks again; only a Cancel gives it up.
-  while (Game.GameModified() && ShowQueryBox("The game has been modified. Save it?")) {
-    if (!SaveGameMenuClick())
-      return;
+bool TCorvellineForm::AskSaveModifiedGame() {
+  // "Save" goes on only once the game is saved: a save that failed, or an overwrite that was
+  // declined, asks again, and a save dialog cancelled keeps the game.
+  while (Game.GameModified()) {
+    switch (ShowSaveQueryBox("The game has been modified. Save it?")) {
+      case TSaveAnswer::Cancel:
+        return false;
+      case TSaveAnswer::DontSave:
+        return true;
+      case TSaveAnswer::Save:
+        if (!SaveGameMenuClick())
+          return false;
+        break;
+    }
   }
+  return true;
 }
 
 void TCorvellineForm::ShowGameTitle(const std::string& title) {

@@ -69,8 +69,8 @@ TEST(DialogsTest, SaveQuestionHasThreeAnswersAndAnythingElseIsCancel) {
   dialogs.BoxAnswers = {IDYES, IDNO};
   EXPECT_EQ(ShowBox("Query", "Sure?", MB_OKCANCEL), IDCANCEL);
   EXPECT_EQ(ShowBox("Query", "Sure?", MB_OKCANCEL), IDCANCEL);
-  // Unscripted, the question is answered with its first button.
-  EXPECT_EQ(ShowSaveQueryBox("Save it?"), TSaveAnswer::Save);
+  // Unscripted, the game is given up, as a test that does not answer expects.
+  EXPECT_EQ(ShowSaveQueryBox("Save it?"), TSaveAnswer::DontSave);
 }
 
 TEST(DialogsTest, BeepsAndTheSilentDefault) {

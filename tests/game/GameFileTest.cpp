@@ -195,7 +195,7 @@ TEST_F(TGameFileTest, AnEighthLooseCellFailsTheLoadAndLeavesTheGameAsItWas) {
   ASSERT_TRUE(Presenter.Reports.empty());
   ChangeGame([](TGameState& state) { state.SetGameModified(true); });
   Game.ShowScore(Game.LooseWordScore());
-  Files.AskSaveModifiedGame = [] {};
+  Files.AskSaveModifiedGame = [] { return true; };
   const TGameState before = Game.State();
   const TRecordedView viewBefore = View;
   const TRecordedForm formBefore = Form;
@@ -316,7 +316,10 @@ TEST(GamePathsTest, OnlyTheGameExtensionIsAGameFile) {
 
 TEST_F(TGameFileTest, OnlyAModifiedGameIsOfferedForSavingBeforeItIsReplaced) {
   int asked = 0;
-  Files.AskSaveModifiedGame = [&] { ++asked; };
+  Files.AskSaveModifiedGame = [&] {
+    ++asked;
+    return true;
+  };
   Files.NewGame();
   EXPECT_EQ(asked, 0);
   Game.SetGameModified(true);

@@ -11,7 +11,7 @@ TScriptedDialogs::~TScriptedDialogs() {
 int TScriptedDialogs::MessageBox(const std::string& caption, const std::string& text, int flags) {
   Boxes.push_back({caption, text, flags});
   if (BoxAnswers.empty())
-    return (flags & 0xF) == MB_YESNOCANCEL ? IDYES : IDOK;
+    return (flags & 0xF) == MB_YESNOCANCEL ? IDNO : IDOK;
   const int answer = BoxAnswers.front();
   BoxAnswers.pop_front();
   return answer;

@@ -19,8 +19,8 @@ class TScriptedDialogs final : public IDialogs {
   TScriptedDialogs();            // installs itself
   ~TScriptedDialogs() override;  // restores the silent default
 
-  // Answers for the next boxes, in order. With none queued a box answers its first button:
-  // OK, or Save (IDYES) to the question whether to save.
+  // Answers for the next boxes, in order. With none queued a box answers OK, and the question
+  // whether to save answers "Don't save" (IDNO): a test that does not care goes on unasked.
   std::deque<int> BoxAnswers;
   // Answers for the next file dialogs; nullopt means the player cancelled.
   std::deque<std::optional<std::string>> FileAnswers;

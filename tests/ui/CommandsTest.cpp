@@ -66,35 +66,138 @@ std::string OverwriteQuestion(const std::string& path) {
 
 }  // namespace
 
-TEST_F(CommandsTest, ANewGameStartsWhateverBecomesOfTheModifiedOne) {
-  struct Case {
-    const char* Name;
-    std::deque<int> Answers;
-    std::size_t SaveDialogs;
-  };
-  for (const Case& c : {Case{"cancelled in the question", {IDCANCEL}, 0},
-                        Case{"save dialog cancelled", {IDOK}, 1}}) {
-    SCOPED_TRACE(c.Name);
-    StartModifiedGame();
+// The four commands that give up the game on the board, and each answer to the question
+// whether to save it first.
+enum class TEntry { NewGame, LoadGame, LoadLastGame, Closing };
+enum class TAnswer { Cancel, DontSave, Save, SaveDialogCancelled, SaveFails };
+
+class SaveQuestionTest : public CommandsTest {
+ protected:
+  // A modified game: "c" laid at (2, 2) since "last.cvg" was saved with "a" at (4, 4).
+  void StartCase() {
+    Form.reset();
+    std::filesystem::remove(Program() + "Corvelline.ini");
+    std::filesystem::remove(GamePath("saved.cvg"));
+    StartGame("CATSRAT");
+    DragPanelToCell(1, 4, 4);
+    SaveAs(GamePath("last.cvg"));
+    DragPanelToCell(0, 2, 2);
     Dialogs.Boxes.clear();
     Dialogs.FileRequests.clear();
-    Dialogs.BoxAnswers = c.Answers;
-    Action("NewGameMenu")->trigger();
-    EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{ModifiedQuestion});
-    EXPECT_EQ(Dialogs.FileRequests.size(), c.SaveDialogs);
-    EXPECT_TRUE(QDir(QString::fromStdString(GamePath(""))).isEmpty());
-    EXPECT_EQ(Board()[2], "..........");
-    EXPECT_EQ(Stock().find('.'), std::string::npos);
-    EXPECT_FALSE(Game().GameModified());
-    EXPECT_TRUE(Action("LoadDictionaryMenu")->isEnabled());
-    EXPECT_EQ(Caption(), "Corvelline");
+    Presenter.Reports.clear();
   }
-  EXPECT_TRUE(Presenter.Reports.empty());
+
+  void Answer(TAnswer answer) {
+    switch (answer) {
+      case TAnswer::Cancel:
+        Dialogs.BoxAnswers = {IDCANCEL};
+        break;
+      case TAnswer::DontSave:
+        Dialogs.BoxAnswers = {IDNO};
+        break;
+      case TAnswer::Save:
+        Dialogs.BoxAnswers = {IDYES};
+        Dialogs.FileAnswers = {GamePath("saved.cvg")};
+        break;
+      case TAnswer::SaveDialogCancelled:
+        Dialogs.BoxAnswers = {IDYES};
+        Dialogs.FileAnswers = {std::nullopt};
+        break;
+      case TAnswer::SaveFails:
+        // A save into a plain file's "folder" fails, and the question comes again.
+        Dialogs.BoxAnswers = {IDYES, IDCANCEL};
+        Dialogs.FileAnswers = {GamePath("last.cvg") + "/lost.cvg"};
+        break;
+    }
+  }
+
+  void Enter(TEntry entry) {
+    switch (entry) {
+      case TEntry::NewGame:
+        Action("NewGameMenu")->trigger();
+        break;
+      case TEntry::LoadGame:
+        // The game to load is chosen before the question comes.
+        Dialogs.FileAnswers.push_front(GamePath("last.cvg"));
+        Action("LoadGameMenu")->trigger();
+        break;
+      case TEntry::LoadLastGame:
+        Action("LoadLastGameMenu")->trigger();
+        break;
+      case TEntry::Closing:
+        Form->close();
+        break;
+    }
+  }
+
+  // Whether the command went on: a fresh board, the last game loaded, or the window closed.
+  bool WentOn(TEntry entry) {
+    switch (entry) {
+      case TEntry::NewGame:
+        return Board()[2] == ".........." && Board()[4] == ".........." &&
+               Caption() == "Corvelline";
+      case TEntry::LoadGame:
+      case TEntry::LoadLastGame:
+        return Board()[2] == ".........." && Board()[4] == "....a....." &&
+               Caption() == "Corvelline - " + GamePath("last.cvg");
+      case TEntry::Closing:
+        return !Form->isVisible();
+    }
+    return false;
+  }
+};
+
+TEST_F(SaveQuestionTest, EachCommandGoesOnOnlyWhenTheGameIsSavedOrGivenUp) {
+  const std::pair<TEntry, const char*> entries[] = {{TEntry::NewGame, "new game"},
+                                                    {TEntry::LoadGame, "load game"},
+                                                    {TEntry::LoadLastGame, "load last game"},
+                                                    {TEntry::Closing, "closing"}};
+  const std::pair<TAnswer, const char*> answers[] = {
+      {TAnswer::Cancel, "Cancel"},
+      {TAnswer::DontSave, "Don't save"},
+      {TAnswer::Save, "Save"},
+      {TAnswer::SaveDialogCancelled, "Save, then the save dialog cancelled"},
+      {TAnswer::SaveFails, "Save that fails, then Cancel"}};
+  for (const auto& [entry, entryName] : entries) {
+    for (const auto& [answer, answerName] : answers) {
+      SCOPED_TRACE(std::string(entryName) + ", " + answerName);
+      StartCase();
+      const auto board = Board();
+      const std::string caption = Caption();
+      const std::string lastGame = ReadTextFile(GamePath("last.cvg"));
+      Answer(answer);
+      Enter(entry);
+
+      const bool goesOn = answer == TAnswer::DontSave || answer == TAnswer::Save;
+      EXPECT_EQ(WentOn(entry), goesOn);
+      EXPECT_EQ(Dialogs.Texts().front(), ModifiedQuestion);
+      EXPECT_EQ(Dialogs.Texts().size(), answer == TAnswer::SaveFails ? 2u : 1u);
+      EXPECT_TRUE(Dialogs.BoxAnswers.empty() && Dialogs.FileAnswers.empty());
+      EXPECT_EQ(ReadTextFile(GamePath("last.cvg")), lastGame);
+      EXPECT_EQ(Exists(GamePath("saved.cvg")), answer == TAnswer::Save);
+      if (answer == TAnswer::Save) {
+        // The game saved is the one given up, with its "c" still loose.
+        const std::string saved = ReadTextFile(GamePath("saved.cvg"));
+        EXPECT_NE(saved.find("L22=C\r\nS22=TRUE\r\n"), std::string::npos) << saved;
+      }
+      EXPECT_EQ(Presenter.Messages(), answer == TAnswer::SaveFails
+                                          ? std::vector<std::string>{"Failed to save file."}
+                                          : std::vector<std::string>{});
+      if (!goesOn) {
+        EXPECT_EQ(Board(), board);
+        EXPECT_EQ(Caption(), caption);
+        EXPECT_TRUE(Game().GameModified());
+        EXPECT_TRUE(Form->isVisible());
+      } else if (entry != TEntry::Closing) {
+        EXPECT_FALSE(Game().GameModified());
+      }
+    }
+  }
 }
 
-TEST_F(CommandsTest, AnsweredOkTheModifiedGameIsSavedFirst) {
+TEST_F(CommandsTest, AnsweredSaveTheModifiedGameIsSavedFirst) {
   StartModifiedGame();
-  Dialogs.BoxAnswers = {IDOK};
+  Dialogs.BoxAnswers = {IDYES};
   Dialogs.FileAnswers = {GamePath("before.cvg")};
   Action("NewGameMenu")->trigger();
   ASSERT_EQ(Dialogs.FileRequests.size(), 1u);
@@ -192,7 +295,7 @@ TEST_F(CommandsTest, ADeclinedOverwriteKeepsTheGameModifiedSoClosingAsksAgain) {
   EXPECT_EQ(Form->GameFiles().GameFileName, before);
 
   Dialogs.Boxes.clear();
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {IDNO};
   CloseWindow();
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{ModifiedQuestion});
   EXPECT_TRUE(Presenter.Reports.empty());
@@ -490,7 +593,7 @@ TEST_F(CommandsTest, EachFileCommandReportsWhatEscapesItWithItsOwnMessage) {
 TEST_F(CommandsTest, ASaveThatFailsWhileClosingAsksAgainSoTheGameIsNotLost) {
   StartModifiedGame();
   std::ofstream(GamePath("file")) << "not a folder";
-  Dialogs.BoxAnswers = {IDOK, IDOK};
+  Dialogs.BoxAnswers = {IDYES, IDYES};
   Dialogs.FileAnswers = {GamePath("file") + "/lost.cvg", GamePath("kept.cvg")};
   CloseWindow();
   EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});

@@ -37,7 +37,7 @@ TEST_F(PlayTest, StockToBoardToBoardAndBackToStock) {
   EXPECT_TRUE(Game().GameModified());
   EXPECT_FALSE(Action("LoadDictionaryMenu")->isEnabled());
 
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {IDNO};
   StartGame("CATSRAT");
   Dialogs.Boxes.clear();
   EXPECT_EQ(DragPanelToCell(0, 2, 3), Qt::DragMoveCursor);
