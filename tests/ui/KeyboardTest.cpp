@@ -286,7 +286,9 @@ TEST_F(KeyboardTest, TabReachesTheBoardFirstThenTheStock) {
   // The window opens with the keys on the stock, where Space still hides it.
   EXPECT_EQ(FocusName(), "StockLetter1Panel");
   NewKeyboardGame("CATSRAT");
-  TabToBoard();
+  // The board is one step back from there.
+  Keys({Qt::ShiftModifier | Qt::Key_Tab});
+  EXPECT_EQ(FocusName(), "BoardPaintBox");
   Type("CA");  // the put-word buttons take the focus only while they work
   std::vector<std::string> order;
   for (int presses = 0; presses < 11; ++presses) {
