@@ -223,6 +223,11 @@ bool TStoredTextList::HasContent() const {
   return Sections != nullptr;
 }
 
+void TStoredTextList::TakeContent(TStoredTextList& other) {
+  FileName = other.FileName;
+  Sections = std::move(other.Sections);
+}
+
 void TStoredTextList::EraseSection(const std::string& section) {
   if (Sections)
     Sections->Erase(section);

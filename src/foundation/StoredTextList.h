@@ -38,6 +38,9 @@ class TStoredTextList {
 
   // True once a Load or SaveAs has built the content.
   bool HasContent() const;
+  // Takes over other's file name and content, as if this store had loaded that file; other
+  // is left without content.
+  void TakeContent(TStoredTextList& other);
   // Removes the first section of that name with all its lines.
   void EraseSection(const std::string& section);
   // The names of the sections, in file order; a name that occurs twice is listed twice.

@@ -244,17 +244,22 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
   // The question comes first, while the game it is about is still the one on the board.
   if (!MayReplaceGame())
     return;
+  // Read apart from the game's store: a later save keeps the keys of the game it saves, never
+  // those of a file that failed to load.
+  TStoredTextList file(path);
+  file.OnLoad = GameStore.OnLoad;
   ReadGameResult.reset();
-  const bool read = GameStore.LoadFrom(path);
+  const bool read = file.Load();
   std::optional<TStoredGame> stored = std::move(ReadGameResult);
   ReadGameResult.reset();
   // The store has reported what went wrong; the game on the board was never touched.
   if (!read)
     return;
-  if (!IsGameContent(GameStore))
+  if (!IsGameContent(file))
     RAISE_ERR("The file is not a game.", path, "", 0);
   if (!stored)
     return;
+  GameStore.TakeContent(file);
   TakeStoredGame(path, std::move(*stored));
 }
 

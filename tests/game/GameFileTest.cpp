@@ -172,6 +172,11 @@ TEST_F(TGameFileTest, AFileWithoutTheGameSectionIsNoGameAndLeavesTheGameAsItWas)
     EXPECT_EQ(Form.Caption, "Corvelline - " + GamePath("Good.cvg"));
   }
   EXPECT_TRUE(Presenter.Reports.empty());
+  // Saved again, the game carries nothing of the files it refused.
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Again.cvg")));
+  const std::string text = ReadFile("CorvellineGames/Again.cvg");
+  EXPECT_EQ(text.find("[Notes]"), std::string::npos) << text;
+  EXPECT_NE(text.find("L0=E\r\n"), std::string::npos) << text;
 }
 
 TEST_F(TGameFileTest, HandAddedKeysOutsideTheMapSurviveALoadAndASave) {
