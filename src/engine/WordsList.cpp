@@ -8,6 +8,7 @@ void TWordsList::Assign(const std::vector<std::string>& entries) {
   for (const std::string& entry : entries)
     size += entry.size();
   CheckTextSize(size);
+  ++Revisions;
   Text.clear();
   Text.reserve(size);
   ReserveSpans(entries.size());
@@ -49,6 +50,7 @@ void TWordsList::ReserveSpans(std::size_t count) {
 }
 
 void TWordsList::Clear() {
+  ++Revisions;
   Text.clear();
   Spans.clear();
   FirstByFolded.Clear();

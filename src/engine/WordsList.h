@@ -32,6 +32,9 @@ class TWordsList final {
   }
 
   int Count() const { return static_cast<int>(Spans.size()); }
+  // Changes each time the list is replaced or cleared, and only then: whatever was built from
+  // its entries stays true of them, and needs only the entries added since.
+  int Revision() const { return Revisions; }
   // Precondition: 0 <= index < Count(). Valid until the list next changes.
   std::string_view Entry(int index) const {
     return std::string_view(Text).substr(Spans[index].Offset, Spans[index].Length);
@@ -65,11 +68,13 @@ class TWordsList final {
   std::vector<TSpan> Spans;
   // The first entry of each folded text; it keeps no texts of its own.
   TFoldedIndex FirstByFolded;
+  int Revisions = 0;
 };
 
 template <class TLines>
 void TWordsList::AssignText(std::string text, const TLines& lines) {
   CheckTextSize(text.size());
+  ++Revisions;
   Text = std::move(text);
   const std::string_view all(Text);
   FirstByFolded.Clear();

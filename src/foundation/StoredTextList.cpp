@@ -77,6 +77,29 @@ struct TSection {
     Lines[*found] = key + "=" + value;
     KeyEnds[*found] = static_cast<std::uint32_t>(key.size());
   }
+
+  // Every line of that key goes, so that no later duplicate comes to light.
+  void Erase(std::string_view key) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+      if (KeyEnds[i] != kNoKey && SameFolded(KeyAt()(i), key))
+        continue;
+      if (kept != i) {
+        Lines[kept] = std::move(Lines[i]);
+        KeyEnds[kept] = KeyEnds[i];
+      }
+      ++kept;
+    }
+    if (kept == Lines.size())
+      return;
+    Lines.resize(kept);
+    KeyEnds.resize(kept);
+    FirstLineOfKey.Clear();
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+      if (KeyEnds[i] != kNoKey)
+        FirstLineOfKey.Add(KeyAt()(i), i, KeyAt());
+    }
+  }
 };
 
 }  // namespace
@@ -134,6 +157,11 @@ struct TStoredTextList::TContent {
   }
 
   const TSection* Find(std::string_view name) const {
+    const auto found = FirstSectionOfName.Find(name, NameAt());
+    return found ? List[*found].get() : nullptr;
+  }
+
+  TSection* Find(std::string_view name) {
     const auto found = FirstSectionOfName.Find(name, NameAt());
     return found ? List[*found].get() : nullptr;
   }
@@ -231,6 +259,13 @@ void TStoredTextList::TakeContent(TStoredTextList& other) {
 void TStoredTextList::EraseSection(const std::string& section) {
   if (Sections)
     Sections->Erase(section);
+}
+
+void TStoredTextList::EraseKey(const std::string& section, const std::string& key) {
+  if (!Sections)
+    return;
+  if (TSection* found = Sections->Find(section))
+    found->Erase(key);
 }
 
 std::vector<std::string> TStoredTextList::SectionNames() const {

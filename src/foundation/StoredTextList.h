@@ -43,6 +43,8 @@ class TStoredTextList {
   void TakeContent(TStoredTextList& other);
   // Removes the first section of that name with all its lines.
   void EraseSection(const std::string& section);
+  // Removes every line of that key from the first section of that name.
+  void EraseKey(const std::string& section, const std::string& key);
   // The names of the sections, in file order; a name that occurs twice is listed twice.
   std::vector<std::string> SectionNames() const;
 

@@ -42,10 +42,16 @@ TEST(WordsListTest, AddedEntryIsFoundAtOnceAndNeverHidesAnEarlierOne) {
 TEST(WordsListTest, AssignAndClearReplaceTheIndexToo) {
   TWordsList list;
   list.Assign({"old"});
+  const int revision = list.Revision();
+  list.Add("older");
+  EXPECT_EQ(list.Revision(), revision) << "an added word keeps the entries before it";
   list.Assign({"new"});
+  EXPECT_NE(list.Revision(), revision);
   EXPECT_FALSE(list.Contains("old"));
   EXPECT_EQ(list.IndexOf("NEW"), 0);
+  const int assigned = list.Revision();
   list.Clear();
+  EXPECT_NE(list.Revision(), assigned);
   EXPECT_EQ(list.Count(), 0);
   EXPECT_FALSE(list.Contains("new"));
 }

@@ -147,6 +147,20 @@ TEST_F(StoredTextListTest, EraseSectionRemovesTheFirstOfThatName) {
   EXPECT_EQ(Saved(), "[A]\r\na=1\r\n\r\n[B]\r\nb=3\r\n\r\n[map]\r\nL0=B\r\n\r\n");
 }
 
+TEST_F(StoredTextListTest, EraseKeyRemovesEveryLineOfThatKey) {
+  auto& store = Loaded("[Game]\nScore=1\nHints=2\nplain\nhints=3\nOther=4\n[Map]\nHints=5\n");
+  store.EraseKey("GAME", "HINTS");
+  store.EraseKey("Game", "Missing");
+  store.EraseKey("Missing", "Score");
+  int value = 0;
+  store.ReadInt("Game", "Hints", 0, 9, value);
+  EXPECT_EQ(value, 0) << "no later duplicate comes to light";
+  store.ReadInt("Game", "Other", 0, 9, value);
+  EXPECT_EQ(value, 4) << "the lines after it are still found";
+  store.WriteInt("Game", "Other", 6);
+  EXPECT_EQ(Saved(), "[Game]\r\nScore=1\r\nplain\r\nOther=6\r\n\r\n[Map]\r\nHints=5\r\n\r\n");
+}
+
 // A whole 30 x 30 map rewritten the way a game save does it, then read back.
 TEST_F(StoredTextListTest, LargeMapSurvivesEraseRewriteAndReload) {
   auto& store = Loaded("[CorvellineGame]\nScore=3\n[Map]\nL0=Q\n[Tail]\nt=1\n");
