@@ -426,3 +426,34 @@ std::optional<TPlacement> FindBestPlacement(const TBoard& board, std::span<const
     return std::nullopt;
   return std::move(best.front());
 }
+
+int FirstEmptySlot(const TGameState& state) {
+  for (int slot = 0; slot < StockSize; ++slot) {
+    if (state.StockLetter(slot) == 0)
+      return slot;
+  }
+  return -1;
+}
+
+TGameState WithLooseLettersInStock(TGameState state) {
+  const std::vector<TBoardPosition> loose(state.LooseLetters().begin(), state.LooseLetters().end());
+  for (const TBoardPosition position : loose) {
+    const int slot = FirstEmptySlot(state);
+    if (slot < 0)
+      break;
+    state.SetStockLetter(slot, state.Cell(position.Column, position.Row).Letter);
+    state.SetCell(position.Column, position.Row, {});
+  }
+  return state;
+}
+
+std::vector<TPlacement> FindBestPlacements(const TGameState& state, const TDictionary& dictionary,
+                                           const TLexicon& lexicon, int count) {
+  const TGameState start = WithLooseLettersInStock(state);
+  if (start.LooseLettersCount() != 0)
+    return {};
+  std::array<char, StockSize> stock{};
+  for (int slot = 0; slot < StockSize; ++slot)
+    stock[static_cast<std::size_t>(slot)] = start.StockLetter(slot);
+  return FindBestPlacements(start.Board(), stock, dictionary, lexicon, count);
+}

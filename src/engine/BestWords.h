@@ -9,6 +9,7 @@
 
 #include "engine/Board.h"
 #include "engine/Dictionary.h"
+#include "engine/GameState.h"
 #include "engine/Lexicon.h"
 
 struct TPlacedLetter {
@@ -47,3 +48,14 @@ std::vector<TPlacement> FindBestPlacements(const TBoard& board, std::span<const 
                                            int count);
 std::optional<TPlacement> FindBestPlacement(const TBoard& board, std::span<const char> stock,
                                             const TDictionary& dictionary, const TLexicon& lexicon);
+
+// The first stock slot without a letter; -1 when every slot holds one.
+int FirstEmptySlot(const TGameState& state);
+// The state with this turn's loose letters back in the stock, each, in the order the state
+// lists them, in the first empty slot. A hint starts the turn afresh from here.
+TGameState WithLooseLettersInStock(TGameState state);
+// The best placements for the state's letters, its loose letters taken back first; the slots
+// are those of WithLooseLettersInStock(state). Nothing when a loose letter finds no empty
+// slot, which only a damaged game file can bring about.
+std::vector<TPlacement> FindBestPlacements(const TGameState& state, const TDictionary& dictionary,
+                                           const TLexicon& lexicon, int count);

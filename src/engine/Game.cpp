@@ -48,10 +48,16 @@ void TGame::TakeState(TGameState state) {
       View->StockLetterChanged(slot);
   }
   ShowLetterChanges();
+  ShowHintsCount();
   ShowPutWordButtons();
 }
 
 // --- Elementary steps
+
+void TGame::ShowHintsCount() {
+  if (View)
+    View->ShowHintsCount(GameState.Hints);
+}
 
 void TGame::ClearGame() {
   GameState.Modified = false;
@@ -61,6 +67,8 @@ void TGame::ClearGame() {
   }
   GameState.LetterChanges = 0;
   ShowLetterChanges();
+  GameState.Hints = 0;
+  ShowHintsCount();
   GameState.GameScore = 0;
   if (View)
     View->ShowScore(std::nullopt);
@@ -207,6 +215,43 @@ TMoveOutcome TGame::ReturnBoardLetter(int column, int row, int slot) {
   PutStockLetter(slot, Cell(column, row).Letter);
   RemoveLooseLetter(column, row);
   ShowScore(LooseWordScore());
+  return TMoveOutcome::Done;
+}
+
+bool TGame::CanLayHint(const TPlacement& placement) const {
+  const TGameState start = WithLooseLettersInStock(GameState);
+  if (start.LooseLettersCount() != 0 || placement.Letters.empty() ||
+      static_cast<int>(placement.Letters.size()) > MaxLooseLetters)
+    return false;
+  std::array<bool, StockSize> used{};
+  for (const TPlacedLetter& letter : placement.Letters) {
+    const bool slotFree = letter.Slot >= 0 && letter.Slot < StockSize && !used[letter.Slot];
+    if (!slotFree || start.StockLetter(letter.Slot) != letter.Letter ||
+        !start.Board().Contains(letter.Position) || !start.Board().Cell(letter.Position).IsEmpty())
+      return false;
+    used[letter.Slot] = true;
+  }
+  // Two letters for one cell would lay only the first.
+  for (std::size_t i = 0; i < placement.Letters.size(); ++i) {
+    for (std::size_t j = i + 1; j < placement.Letters.size(); ++j) {
+      if (placement.Letters[i].Position == placement.Letters[j].Position)
+        return false;
+    }
+  }
+  return true;
+}
+
+TMoveOutcome TGame::LayHint(const TPlacement& placement) {
+  if (!CanLayHint(placement))
+    return TMoveOutcome::Refused;
+  const std::vector<TBoardPosition> loose(LooseLetters().begin(), LooseLetters().end());
+  for (const TBoardPosition position : loose)
+    ReturnBoardLetter(position.Column, position.Row, FirstEmptySlot(GameState));
+  for (const TPlacedLetter& letter : placement.Letters)
+    PlaceStockLetter(letter.Slot, letter.Position.Column, letter.Position.Row);
+  ++GameState.Hints;
+  GameState.Modified = true;
+  ShowHintsCount();
   return TMoveOutcome::Done;
 }
 

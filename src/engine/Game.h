@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "engine/BestWords.h"
 #include "engine/Board.h"
 #include "engine/Dictionary.h"
 #include "engine/GameState.h"
@@ -84,6 +85,13 @@ class TGame final {
   bool CanPutWord() const { return PutWordEnabled(); }
   TPutWordOutcome PutWord(bool flipped);
 
+  // A hint: this turn's loose letters go back to the stock as WithLooseLettersInStock puts
+  // them, and the placement's letters are laid loose where it says, each as a drop from its
+  // slot would lay it; the hint is counted. Refused, changing nothing, unless every letter
+  // can be laid so.
+  bool CanLayHint(const TPlacement& placement) const;
+  TMoveOutcome LayHint(const TPlacement& placement);
+
   // The player's word options take effect at the next word.
   void SetAllowUnknownWords(bool allow) { GameState.SetAllowUnknownWords(allow); }
   void SetAddToWordsList(bool add) { GameState.SetAddToWordsList(add); }
@@ -125,6 +133,7 @@ class TGame final {
   // Draws a letter for each empty slot, first to last. Marks the game modified.
   void FillStockLetters();
   void ShowLetterChanges();
+  void ShowHintsCount();
   void SetBoardCell(int column, int row, TBoardCell cell);
   void PutStockLetter(int slot, char letter);
   void ShowPutWordButtons();

@@ -46,7 +46,7 @@ bool TGameState::operator==(const TGameState& other) const {
          Stock == other.Stock && GameScore == other.GameScore &&
          LetterChanges == other.LetterChanges && Modified == other.Modified &&
          UnknownWordsAllowed == other.UnknownWordsAllowed &&
-         UnknownWordsAdded == other.UnknownWordsAdded;
+         UnknownWordsAdded == other.UnknownWordsAdded && Hints == other.Hints;
 }
 
 void TGameState::SetBoardSize(int columns, int rows) {

@@ -31,6 +31,8 @@ class TGameState final {
   bool GameModified() const { return Modified; }
   bool AllowUnknownWords() const { return UnknownWordsAllowed; }
   bool AddToWordsList() const { return UnknownWordsAdded; }
+  // The hints the game has given: a score reached with them says so.
+  int HintsCount() const { return Hints; }
   // What a new game on the current board size grants: one change per 20 cells.
   int InitialLetterChangesCount() const;
 
@@ -54,6 +56,7 @@ class TGameState final {
   void SetGameModified(bool modified) { Modified = modified; }
   void SetAllowUnknownWords(bool allow) { UnknownWordsAllowed = allow; }
   void SetAddToWordsList(bool add) { UnknownWordsAdded = add; }
+  void SetHintsCount(int count) { Hints = count; }
 
  private:
   // The game plays on its own state through these steps, and announces what they change.
@@ -77,4 +80,5 @@ class TGameState final {
   bool Modified = false;
   bool UnknownWordsAllowed = true;
   bool UnknownWordsAdded = true;
+  int Hints = 0;
 };

@@ -47,4 +47,6 @@ class IGameView {
   virtual void ShowLetterChanges(int count) = 0;
   virtual void ShowWordLookUp(std::optional<TWordLookUp> lookUp) = 0;
   virtual void ShowWordsCount(std::optional<TWordsCount> count) = 0;
+  // The hints given in this game.
+  virtual void ShowHintsCount(int count) = 0;
 };

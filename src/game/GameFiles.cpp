@@ -141,6 +141,9 @@ void TGameFiles::ReadGame(TStoredTextList& store) {
   int score = 0;
   store.ReadInt(GameSection, "Score", 0, INT_MAX, score);
   state.SetScore(score);
+  int hints = 0;
+  store.ReadInt(GameSection, "HintsCount", 0, INT_MAX, hints);
+  state.SetHintsCount(hints);
   ReadStockLetters(store, state);
   ReadMap(store, state);
   ReadGameResult = std::move(stored);
@@ -173,6 +176,11 @@ void TGameFiles::WriteGame(TStoredTextList& store) {
   WriteSettings(store);
   store.WriteInt(GameSection, "LetterChangesCount", Game.LetterChangesCount());
   store.WriteInt(GameSection, "Score", Game.Score());
+  // A game played without hints is saved as it always was, even over a file that had some.
+  if (Game.State().HintsCount() > 0)
+    store.WriteInt(GameSection, "HintsCount", Game.State().HintsCount());
+  else
+    store.EraseKey(GameSection, "HintsCount");
   for (int slot = 0; slot < StockSize; ++slot) {
     store.WriteChar(StockSection, IntToStr(slot + 1), Game.StockLetter(slot));
   }

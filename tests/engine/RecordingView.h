@@ -26,6 +26,7 @@ class TRecordingView final : public IGameView {
   std::optional<int> LetterChanges;
   std::optional<TWordLookUp> LookUp;
   std::optional<TWordsCount> WordsCount;
+  std::optional<int> HintsCount;
 
   // What a window that repaints only on these calls would now show.
   TBoard ShownBoard;
@@ -41,6 +42,7 @@ class TRecordingView final : public IGameView {
   void ShowLetterChanges(int count) override { LetterChanges = count; }
   void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override { LookUp = std::move(lookUp); }
   void ShowWordsCount(std::optional<TWordsCount> count) override { WordsCount = count; }
+  void ShowHintsCount(int count) override { HintsCount = count; }
 
   // Forgets the logs (not the shown board, stock or labels).
   void ForgetCalls();

@@ -113,6 +113,33 @@ TEST_F(TGameFileTest, ASavedGameComesBackWithItsSizeAndTheComboBoxesFollow) {
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
+TEST_F(TGameFileTest, TheHintsCountIsSavedOnlyOnceAHintWasGiven) {
+  Form.SizeTexts = {{TBoardSizeBox::Columns, "10"}, {TBoardSizeBox::Rows, "10"}};
+  Files.NewGame();
+  ChangeGame([](TGameState& state) { state.SetHintsCount(3); });
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Hints.cvg")));
+  const auto keys = KeysOf(ReadFile("CorvellineGames/Hints.cvg"), "CorvellineGame");
+  ASSERT_EQ(keys.size(), 8u);
+  EXPECT_EQ(keys[6], "Score=0");
+  EXPECT_EQ(keys[7], "HintsCount=3");
+
+  Files.NewGame();
+  EXPECT_EQ(View.HintsCount, 0);
+  Files.LoadGameFrom(GamePath("Hints.cvg"));
+  EXPECT_EQ(Game.State().HintsCount(), 3);
+  EXPECT_EQ(View.HintsCount, 3);
+
+  // The store still holds the loaded file; a game without hints must not carry its count.
+  Files.NewGame();
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Plain.cvg")));
+  EXPECT_EQ(KeysOf(ReadFile("CorvellineGames/Plain.cvg"), "CorvellineGame").size(), 7u);
+  LoadGame("Old.cvg", {"[CorvellineGame]", "Score=5"});
+  EXPECT_EQ(Game.State().HintsCount(), 0);
+  LoadGame("Bad.cvg", {"[CorvellineGame]", "HintsCount=-1"});
+  EXPECT_EQ(Game.State().HintsCount(), 0);
+  EXPECT_EQ(Presenter.Reports.size(), 1u) << "a count below 0 is out of its limits";
+}
+
 TEST_F(TGameFileTest, MissingLetterChangesFollowTheBoardSize) {
   const std::pair<int, int> cases[] = {{15, 11}, {30, 45}, {10, 5}};
   for (const auto& [size, changes] : cases) {

@@ -51,6 +51,7 @@ class TRecordedView final : public IGameView {
   std::optional<int> LetterChanges;
   std::optional<TWordLookUp> LookUp;
   std::optional<TWordsCount> WordsCount;
+  std::optional<int> HintsCount;
   int BoardShownCount = 0;
 
   void PaintCell(int, int) override {}
@@ -63,6 +64,7 @@ class TRecordedView final : public IGameView {
   void ShowLetterChanges(int count) override { LetterChanges = count; }
   void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override { LookUp = std::move(lookUp); }
   void ShowWordsCount(std::optional<TWordsCount> count) override { WordsCount = count; }
+  void ShowHintsCount(int count) override { HintsCount = count; }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TWordsCount& count) {
