@@ -18,6 +18,7 @@
 #include "ui/Fonts.h"
 #include "ui/GameTexts.h"
 #include "ui/KeyboardPlay.h"
+#include "ui/HintSearch.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TCorvellineForm::TCorvellineForm()
   BuildLayout();
   BuildMainMenu();
   BuildChangeLetterMenu();
+  BuildHint();
   setFixedSize(DesignClientSize.width(),
                DesignClientSize.height() + menuBar()->sizeHint().height());
   StartState();
@@ -122,6 +124,7 @@ void TCorvellineForm::StockLetterChanged(int slot) {
 
 void TCorvellineForm::ShowScore(std::optional<TScoreValue> score) {
   ShowLabelText(ScoreLabel, ScoreText(score));
+  ForgetStaleHint();
 }
 
 void TCorvellineForm::ShowLetterScore(std::optional<int> score) {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@ class QMenu;
 class QPushButton;
 class TBoardView;
 class TKeyboardPlay;
+class THintSearch;
 class TLetterDrag;
 
 class TCorvellineForm final : public QMainWindow, public IGameView, public IFormValues {
@@ -74,6 +76,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ShowLetterChanges(int count) override;
   void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override;
   void ShowWordsCount(std::optional<TWordsCount> count) override;
+  void ShowHintsCount(int count) override;
 
   // What the game files read from the window and show in it.
   int BoardSizeShown(TBoardSizeBox box, int minimum, int maximum, int defaultValue) override;
@@ -103,6 +106,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void AnalyzeWordsListMenuClick();
   void HideMenuClick();
   void HelpMenuClick();
+  // The best word the stock can lay goes on the board as loose letters.
+  void HintMenuClick();
   void NewStockLettersButtonClick();
   void PutWordButtonClick();
   void PutFlippedWordButtonClick();
@@ -135,6 +140,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void BuildBoardGroupBox();
   void BuildMainMenu();
   void BuildChangeLetterMenu();
+  void BuildHint();
+  void GiveHint();
+  void ForgetStaleHint();
   void SetUpFileDialogs();
   void ConnectCommands();
   void ConnectMouse();
@@ -189,6 +197,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QLabel* ScoreLabel = nullptr;
   QGroupBox* BoardGroupBox = nullptr;
   TBoardView* BoardPaintBox = nullptr;
+  // The last hint, or word that there is none; and the hints taken in this game.
+  QLabel* HintLabel = nullptr;
+  QLabel* HintsCountLabel = nullptr;
 
   QMenu* WorkMenu = nullptr;
   QAction* NewGameMenu = nullptr;
@@ -197,6 +208,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QAction* SaveGameMenu = nullptr;
   QAction* LoadDictionaryMenu = nullptr;
   QAction* AnalyzeWordsListMenu = nullptr;
+  QAction* HintMenu = nullptr;
   QAction* HideMenu = nullptr;
   QAction* HelpMenu = nullptr;
   QMenu* ChangeLetterMenu = nullptr;
@@ -205,4 +217,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // The keyboard and the screen reader; it makes the moves through the drag's own drops.
   friend class TKeyboardPlay;
   TKeyboardPlay* Keys = nullptr;
+  std::unique_ptr<THintSearch> HintSearch;
+  // The game as it was when a hint was asked for, while its words are still being gathered,
+  // and as the hint left it.
+  std::optional<TGameState> HintAskedFor;
+  std::optional<TGameState> HintShownFor;
 };
