@@ -189,6 +189,8 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
                          {"Load dictionary", "D"},
                          {"Analyze words list", ""},
                          {"", ""},
+                         {"Hint", "Ctrl+H"},
+                         {"", ""},
                          {"Hide", "Space"}};
   const QList<QAction*> work = FindControl<QMenu>(Form, "WorkMenu")->actions();
   ASSERT_EQ(work.size(), static_cast<qsizetype>(std::size(items)));
