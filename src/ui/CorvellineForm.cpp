@@ -17,8 +17,8 @@
 #include "ui/BoardView.h"
 #include "ui/Fonts.h"
 #include "ui/GameTexts.h"
-#include "ui/KeyboardPlay.h"
 #include "ui/HintSearch.h"
+#include "ui/KeyboardPlay.h"
 
 namespace {
 

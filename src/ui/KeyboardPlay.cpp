@@ -134,8 +134,8 @@ void TKeyboardPlay::SetUpScreenReader() {
 // --- What the screen reader hears
 
 void TKeyboardPlay::LabelShown(const QLabel* label, const QString& before, const QString& text) {
-  const bool spoken =
-      label == Form.ScoreLabel || label == Form.ValidWordLabel || label == Form.LetterChangesLabel;
+  const bool spoken = label == Form.ScoreLabel || label == Form.ValidWordLabel ||
+                      label == Form.LetterChangesLabel || label == Form.HintLabel;
   if (!spoken || text == before || text.isEmpty())
     return;
   Pending.append(text);
