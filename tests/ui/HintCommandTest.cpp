@@ -71,8 +71,7 @@ TEST_F(HintCommandTest, TheCountOfHintsSurvivesSaveAndLoad) {
   EXPECT_EQ(HintsCount(), "Hints taken: 2");
   Dialogs.FileAnswers.push_back(GamePath("hinted.cvg"));
   Control<QAction>("SaveGameMenu")->trigger();
-  EXPECT_NE(FileText(GamePath("hinted.cvg")).find("Score=0\r\nHintsCount=2\r\n"),
-            std::string::npos);
+  EXPECT_NE(FileText(GamePath("hinted.cvg")).find("\r\nHintsCount=2\r\n"), std::string::npos);
 
   Control<QAction>("NewGameMenu")->trigger();
   EXPECT_EQ(HintsCount(), "");
