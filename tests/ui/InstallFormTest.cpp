@@ -189,4 +189,35 @@ TEST_F(InstallFormTest, ContactButtonsOpenAMailAndTheSites) {
   EXPECT_EQ(WaitForLog(browser), CORVELLINE_WEB_SITE_ADDRESS "\n");
 }
 
+TEST_F(InstallFormTest, ASiteNoProgramOpensIsReportedWhileTheWindowGoesOn) {
+  TInstallForm& form = MakeForm();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // No browser: the desktop's opener looks for one until the test lets it give up.
+  const std::string folder = Home.Path("bin");
+  std::filesystem::create_directories(folder);
+  const std::string giveUp = Home.Path("give up");
+  WriteScript(folder + "/xdg-open",
+              "#!/bin/sh\nwhile [ ! -e '" + giveUp + "' ]; do sleep 0.02; done\nexit 3\n");
+  Home.SetVariable("PATH", folder + ":" + std::getenv("PATH"));
+  const std::string mail = StandIn("xdg-email");
+
+  form.VisitMySiteButton->click();
+  // The opener is still looking, and the window takes the next click all the same.
+  form.SendEmailButton->click();
+  EXPECT_NE(WaitForLog(mail).find(CORVELLINE_CONTACT_MAIL_ADDRESS "\n"), std::string::npos);
+  QTest::qWait(50);
+  EXPECT_TRUE(Presenter.Reports.empty());
+
+  WriteTextFile(giveUp, "");
+  QTRY_COMPARE_WITH_TIMEOUT(Presenter.Reports.size(), std::size_t{1}, 30000);
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to run file."});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("* Parameter 1: \"" CORVELLINE_WEB_SITE_ADDRESS
+                                                  "\"\r\n* Parameter 2: \"xdg-open ended with "
+                                                  "exit status 3\""),
+            std::string::npos)
+      << Presenter.Reports[0].ContextText;
+  EXPECT_TRUE(form.isVisible());
+}
+
 }  // namespace
