@@ -49,7 +49,8 @@ std::string ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Section names and keys worth reading: a few fixed ones, and those the input itself names.
+// Section names and keys worth reading: a few fixed ones, and those the first lines of the
+// input name. Every section is read under every key, so a few lines are plenty.
 // Names that differ only in case are the same entry, so each is kept once.
 struct TNames {
   std::vector<std::string> Sections;
@@ -62,7 +63,7 @@ struct TNames {
       Add(Keys, name);
     text = text.substr(0, text.find('\0'));  // as the store reads it
     std::size_t start = 0;
-    for (int lines = 0; lines < 16 && start < text.size(); ++lines) {
+    for (int lines = 0; lines < 8 && start < text.size(); ++lines) {
       const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
       const std::string_view line = text.substr(start, end - start);
       if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
@@ -135,29 +136,22 @@ void WriteAll(TStoredTextList& store, const std::vector<TEntry>& entries) {
   }
 }
 
-std::string LoadAndSave(const std::string& from, const std::string& to, const TNames& names) {
-  TStoredTextList store(from);
-  store.OnLoad = [&](TStoredTextList& s) { ReadAll(s, names); };
-  store.OnSave = [&](TStoredTextList& s) { WriteAll(s, ReadAll(s, names)); };
-  if (!store.Load() || !store.SaveAs(to, false))
-    std::abort();
-  return ReadBytes(to);
-}
-
-// Erasing changes the content on every round, so it is exercised apart from the round trip.
-void EraseAndSave(const std::string& from, const std::string& to, const TNames& names) {
-  TStoredTextList store(from);
-  store.OnSave = [&](TStoredTextList& s) {
-    for (const auto& section : names.Sections)
-      s.EraseSection(section);
-    s.WriteInt("A", "k", 1);
-  };
+// Loads the input and saves it once, as an owner does; gives the store, still bound to the
+// saved file.
+void LoadAndSave(TStoredTextList& store, const std::string& from, const std::string& to,
+                 const TNames& names) {
+  std::vector<TEntry> entries;
+  store.FileName = from;
+  store.OnLoad = [&](TStoredTextList& s) { entries = ReadAll(s, names); };
+  store.OnSave = [&](TStoredTextList& s) { WriteAll(s, entries); };
   if (!store.Load() || !store.SaveAs(to, false))
     std::abort();
 }
 
 }  // namespace
 
+// One save per input: the saved file, loaded, read and written back as its owner would, must
+// give the very same bytes again, and erasing must leave a store that still writes out.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TSilentPresenter presenter;
   Err.SetPresenter(&presenter);
@@ -168,10 +162,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(file);
   }
   const TNames names(input);
-  const std::string first = LoadAndSave(folder + "/input.ini", folder + "/first.ini", names);
-  const std::string second = LoadAndSave(folder + "/first.ini", folder + "/second.ini", names);
-  if (first != second)
+  TStoredTextList first;
+  LoadAndSave(first, folder + "/input.ini", folder + "/first.ini", names);
+  const std::string saved = ReadBytes(folder + "/first.ini");
+  if (saved != first.Text())
     std::abort();
-  EraseAndSave(folder + "/input.ini", folder + "/erased.ini", names);
+
+  TStoredTextList second(folder + "/first.ini");
+  second.OnLoad = [&](TStoredTextList& s) { WriteAll(s, ReadAll(s, names)); };
+  if (!second.Load() || second.Text() != saved)
+    std::abort();
+
+  for (const auto& section : names.Sections)
+    second.EraseSection(section);
+  second.WriteInt("A", "k", 1);
+  if (second.Text().find("k=1\r\n") == std::string::npos)
+    std::abort();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "FuzzFolder.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +13,11 @@ namespace {
 
 // Never destroyed, so the clean-up at exit can still read it.
 const std::string* MakeFuzzFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "corvelline-fuzz-XXXXXX").string();
+  // In memory where the machine has it: a run writes its input millions of times.
+  const std::filesystem::path base = ::access("/dev/shm", W_OK) == 0
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "corvelline-fuzz-XXXXXX").string();
   const auto* root = new std::string(::mkdtemp(pattern.data()));
   std::filesystem::create_directories(*root + "/CorvellineDictionaries");
   std::filesystem::create_directories(*root + "/CorvellineGames");

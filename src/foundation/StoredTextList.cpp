@@ -247,6 +247,10 @@ bool TStoredTextList::SaveAs(const std::string& fileName, bool ask) {
   return Save(ask);
 }
 
+std::string TStoredTextList::Text() const {
+  return Sections ? Sections->Serialize() : std::string();
+}
+
 bool TStoredTextList::HasContent() const {
   return Sections != nullptr;
 }

@@ -36,6 +36,8 @@ class TStoredTextList {
   // keys the owner does not write survive; a failure of that read is raised to the caller.
   bool SaveAs(const std::string& fileName, bool ask);
 
+  // The file as Save writes it; empty without content.
+  std::string Text() const;
   // True once a Load or SaveAs has built the content.
   bool HasContent() const;
   // Takes over other's file name and content, as if this store had loaded that file; other

@@ -635,3 +635,16 @@ TEST_F(StoredTextListTest, TheNextSaveRemovesAStaleTemporaryFileOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoredTextListTest, TextIsWhatASaveWrites) {
+  EXPECT_EQ(Store.Text(), "");
+  auto& store = Loaded("[A]\nx=1\n;note\n");
+  store.WriteInt("B", "y", 2);
+  const std::string text = store.Text();
+  EXPECT_EQ(text, "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n\r\n");
+  EXPECT_EQ(Saved(), text);
+}
+
+}  // namespace
