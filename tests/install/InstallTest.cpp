@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <set>
 
@@ -170,6 +171,10 @@ struct TBreak {
   void (*Apply)(const std::string& distribution);
   const char* Context;  // what the report names as the cause
 };
+
+void PrintTo(const TBreak& broken, std::ostream* out) {
+  *out << broken.Name;
+}
 
 // A failure after the copy takes away everything this install made: the copied folder, the
 // renamed program, the entries and the folders made for them.
