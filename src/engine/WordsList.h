@@ -25,7 +25,10 @@ class TWordsList final {
   // Appends at the end; the index learns the entry at once.
   void Add(std::string_view entry);
   void Clear();
+  // Both lists change, so both count as replaced.
   void Swap(TWordsList& other) noexcept {
+    ++Revisions;
+    ++other.Revisions;
     Text.swap(other.Text);
     Spans.swap(other.Spans);
     FirstByFolded.Swap(other.FirstByFolded);

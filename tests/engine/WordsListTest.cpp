@@ -50,8 +50,15 @@ TEST(WordsListTest, AssignAndClearReplaceTheIndexToo) {
   EXPECT_FALSE(list.Contains("old"));
   EXPECT_EQ(list.IndexOf("NEW"), 0);
   const int assigned = list.Revision();
-  list.Clear();
+  TWordsList other;
+  const int otherRevision = other.Revision();
+  list.Swap(other);
   EXPECT_NE(list.Revision(), assigned);
+  EXPECT_NE(other.Revision(), otherRevision);
+  list.Swap(other);
+  const int swapped = list.Revision();
+  list.Clear();
+  EXPECT_NE(list.Revision(), swapped);
   EXPECT_EQ(list.Count(), 0);
   EXPECT_FALSE(list.Contains("new"));
 }
