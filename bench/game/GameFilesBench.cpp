@@ -113,6 +113,10 @@ void LoadDictionary(benchmark::State& state) {
   TQuietForm form;
   TDictionaryFiles files(game, form);
   for (auto _ : state) {
+    // Cleared in between, so each load reads the unchanged list again.
+    state.PauseTiming();
+    files.ClearDictionary();
+    state.ResumeTiming();
     files.LoadDictionary(name + ".cvd");
     benchmark::DoNotOptimize(game.Dictionary().WordsList.Count());
   }
@@ -160,7 +164,8 @@ class TFullGame final {
   std::string Path;
 };
 
-// "New game" on the largest shipped list: the board, the dictionary and its words list.
+// "New game" on the largest shipped list: the board, the dictionary and its words list. The
+// list's file is unchanged from one to the next, so after the first only the dictionary is read.
 void NewGame(benchmark::State& state) {
   Folder();
   TGame game;
