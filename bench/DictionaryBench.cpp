@@ -2,12 +2,13 @@
 //   dictionary_bench [benchmark flags] [--dictionaries=FOLDER] [NAME...]
 // measures, for each NAME (every dictionary in the folder when none is named), reading the
 // words list and counting its lines in one pass, reading it and splitting it into strings, the
-// game's own load of the dictionary, and lookups of random words of the list as the board forms
-// them; then the second load of "New game", with nothing changed on disk, and the parts of the
-// load one by one. FOLDER is the built game folder's CorvellineDictionaries unless given.
+// game's own load of the dictionary (then with the index its first look-up makes), and lookups
+// of random words of the list as the board forms them; then the second load of "New game", with
+// nothing changed on disk, and the parts of the load one by one. FOLDER is the built game folder's
+// CorvellineDictionaries unless given.
 //   dictionary_bench --memory [--reloads=N] [--dictionaries=FOLDER] NAME
 // prints the resident memory (now and peak) at the start, after the first load of NAME and
-// after N more loads (10 unless given).
+// after N more loads (10 unless given), each a real read followed by a look-up.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -108,6 +109,21 @@ void LoadDictionary(benchmark::State& state, const std::string& name) {
   state.SetLabel(std::to_string(game.Dictionary().WordsList.Count()) + " words");
 }
 
+// The load with the index it makes at the first look-up: all that a word's check costs after
+// a load.
+void LoadDictionaryAndLookUp(benchmark::State& state, const std::string& name) {
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  for (auto _ : state) {
+    state.PauseTiming();
+    files.ClearDictionary();
+    state.ResumeTiming();
+    files.LoadDictionary(name + ".cvd");
+    benchmark::DoNotOptimize(game.Dictionary().WordsList.Contains("CORVELLINE"));
+  }
+}
+
 // The second load of "New game": the files have not changed since the first.
 void ReloadUnchangedDictionary(benchmark::State& state, const std::string& name) {
   TGame game;
@@ -138,7 +154,7 @@ void SplitAndIndex(benchmark::State& state, const std::string& path) {
     std::string buffer = list.TakeText();
     buffer.assign(text);
     list.AssignText(std::move(buffer), TWordsListLines());
-    benchmark::DoNotOptimize(list.Count());
+    benchmark::DoNotOptimize(list.Contains("CORVELLINE"));
   }
 }
 
@@ -201,6 +217,9 @@ void RegisterFor(const std::string& name) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("LoadDictionary/" + name).c_str(), LoadDictionary, name)
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("LoadDictionaryAndLookUp/" + name).c_str(), LoadDictionaryAndLookUp,
+                               name)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("LookUpWords/" + name).c_str(), LookUpWords, name)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("ReloadUnchangedDictionary/" + name).c_str(),
@@ -232,10 +251,16 @@ int MeasureMemory(const std::string& name, int reloads) {
   TQuietForm form;
   TDictionaryFiles files(game, form);
   PrintMemory("start");
-  files.LoadDictionary(name + ".cvd");
+  // Each load is followed by a look-up, as the first word laid would, so the index is made.
+  const auto load = [&] {
+    files.ClearDictionary();
+    files.LoadDictionary(name + ".cvd");
+    benchmark::DoNotOptimize(game.Dictionary().WordsList.Contains("CORVELLINE"));
+  };
+  load();
   PrintMemory(("loaded " + name).c_str());
   for (int i = 0; i < reloads; ++i)
-    files.LoadDictionary(name + ".cvd");
+    load();
   PrintMemory(("after " + std::to_string(reloads) + " reloads").c_str());
   std::printf("words list %.1f MB, %d words\n",
               static_cast<double>(fs::file_size(files.WordsListPath())) / 1e6,

@@ -21,6 +21,7 @@ void TWordsList::Assign(const std::vector<std::string>& entries) {
 }
 
 void TWordsList::Add(std::string_view entry) {
+  IndexText();
   CheckTextSize(Text.size() + entry.size());
   Spans.push_back(
       {static_cast<std::uint32_t>(Text.size()), static_cast<std::uint32_t>(entry.size())});
@@ -54,6 +55,7 @@ void TWordsList::Clear() {
   Text.clear();
   Spans.clear();
   FirstByFolded.Clear();
+  IndexPending = false;
 }
 
 std::vector<std::string> TWordsList::Items() const {
@@ -65,13 +67,31 @@ std::vector<std::string> TWordsList::Items() const {
 }
 
 std::optional<int> TWordsList::IndexOf(std::string_view word) const {
+  IndexText();
   const auto found = FirstByFolded.Find(word, EntryAt());
   if (!found)
     return std::nullopt;
   return static_cast<int>(*found);
 }
 
+// Finding the lines and hashing them are two loops: each stays tight, and the hashing reads
+// the bytes in order again.
+void TWordsList::IndexText() const {
+  if (!IndexPending)
+    return;
+  FirstByFolded.Clear();
+  const std::string_view all(Text);
+  const auto entryAt = EntryAt();
+  auto adder = FirstByFolded.BulkAdder(Spans.size(), entryAt);
+  const char* const end = all.data() + all.size();
+  for (const TSpan& span : Spans)
+    adder.Add(FoldedHashInBuffer(all.substr(span.Offset, span.Length), end));
+  adder.Finish();
+  IndexPending = false;
+}
+
 void TWordsList::IndexEntries() {
+  IndexPending = false;
   FirstByFolded.Clear();
   // AddAll keeps the first of equal entries, like Add.
   FirstByFolded.AddAll(Spans.size(), EntryAt());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/FoldedIndex.h"
@@ -17,7 +18,9 @@ class TWordsList final {
   void Assign(const std::vector<std::string>& entries);
   // Takes text whole and makes each line of it an entry; the file format decides where lines
   // end. lines.ForEach(text, onLine) calls onLine with every line as a view into the text it
-  // was given, in order, and lines.Count(text) says beforehand how many lines there are.
+  // was given, in order, and lines.Count(text) says beforehand how many lines there are. The
+  // index is made at the first look-up, so a load that no word is looked up in before the next
+  // one (the first of the two reads of a new game) costs no index.
   template <class TLines>
   void AssignText(std::string text, const TLines& lines);
   // Empties the list and hands over the buffer its texts were in, for the next text to reuse.
@@ -32,6 +35,10 @@ class TWordsList final {
     Text.swap(other.Text);
     Spans.swap(other.Spans);
     FirstByFolded.Swap(other.FirstByFolded);
+    std::swap(IndexPending, other.IndexPending);
+    // Each list now holds other entries.
+    ++Revisions;
+    ++other.Revisions;
   }
 
   int Count() const { return static_cast<int>(Spans.size()); }
@@ -61,6 +68,8 @@ class TWordsList final {
   }
   void IndexEntries();
   void IndexEntry(int index);
+  // Makes the index of a text given to AssignText.
+  void IndexText() const;
   static void CheckTextSize(std::size_t size);
   // Room for count spans; a reload of a list of about the same size takes no new memory.
   void ReserveSpans(std::size_t count);
@@ -69,8 +78,10 @@ class TWordsList final {
   // one allocation for the texts and one for their places.
   std::string Text;
   std::vector<TSpan> Spans;
-  // The first entry of each folded text; it keeps no texts of its own.
-  TFoldedIndex FirstByFolded;
+  // The first entry of each folded text; it keeps no texts of its own. Made on demand, also
+  // by const look-ups.
+  mutable TFoldedIndex FirstByFolded;
+  mutable bool IndexPending = false;
   int Revisions = 0;
 };
 
@@ -86,12 +97,5 @@ void TWordsList::AssignText(std::string text, const TLines& lines) {
     Spans.push_back({static_cast<std::uint32_t>(line.data() - all.data()),
                      static_cast<std::uint32_t>(line.size())});
   });
-  // Finding the lines and hashing them are two loops: each stays tight, and the second
-  // reads the bytes in order again.
-  const auto entryAt = EntryAt();
-  auto adder = FirstByFolded.BulkAdder(Spans.size(), entryAt);
-  const char* const end = all.data() + all.size();
-  for (const TSpan& span : Spans)
-    adder.Add(FoldedHashInBuffer(all.substr(span.Offset, span.Length), end));
-  adder.Finish();
+  IndexPending = true;
 }

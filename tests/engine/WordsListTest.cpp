@@ -95,4 +95,24 @@ TEST(WordsListTest, ATextReadIntoTheTakenBufferIsTheWholeNewList) {
   }
 }
 
+// The index of a text is made at the first look-up; an entry added before that must still
+// come after the text's own entries.
+TEST(WordsListTest, AnEntryAddedBeforeAnyLookUpNeverHidesAnEarlierOne) {
+  TWordsList list;
+  list.AssignText("alpha\nbeta\n", TLfLines());
+  list.Add("ALPHA");
+  list.Add("gamma");
+  EXPECT_EQ(list.Count(), 4);
+  EXPECT_EQ(list.IndexOf("Alpha"), 0);
+  EXPECT_EQ(list.IndexOf("BETA"), 1);
+  EXPECT_EQ(list.IndexOf("GAMMA"), 3);
+  TWordsList copy = list;
+  copy.AssignText("delta\n", TLfLines());
+  TWordsList swapped;
+  swapped.Swap(copy);
+  EXPECT_EQ(swapped.IndexOf("DELTA"), 0);
+  EXPECT_FALSE(swapped.Contains("alpha"));
+  EXPECT_EQ(list.IndexOf("alpha"), 0);
+}
+
 }  // namespace
