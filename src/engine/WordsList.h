@@ -36,9 +36,6 @@ class TWordsList final {
     Spans.swap(other.Spans);
     FirstByFolded.Swap(other.FirstByFolded);
     std::swap(IndexPending, other.IndexPending);
-    // Each list now holds other entries.
-    ++Revisions;
-    ++other.Revisions;
   }
 
   int Count() const { return static_cast<int>(Spans.size()); }
