@@ -30,7 +30,6 @@ class TQuietForm final : public IFormValues {
   void ShowBoardSize(TBoardSizeBox, int) override {}
   bool IsChecked(TWordOptionBox) const override { return false; }
   void SetChecked(TWordOptionBox, bool) override {}
-  std::string DialogFileName(TFormFileDialog) const override { return {}; }
   void SetDialogFileName(TFormFileDialog, const std::string&) override {}
   void ShowDictionaryNames(const std::string&, const std::string&) override {}
   void SetCaption(const std::string&) override {}

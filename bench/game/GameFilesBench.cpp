@@ -30,7 +30,6 @@ class TQuietForm final : public IFormValues {
   void ShowBoardSize(TBoardSizeBox, int) override {}
   bool IsChecked(TWordOptionBox) const override { return true; }
   void SetChecked(TWordOptionBox, bool) override {}
-  std::string DialogFileName(TFormFileDialog) const override { return {}; }
   void SetDialogFileName(TFormFileDialog, const std::string&) override {}
   void ShowDictionaryNames(const std::string&, const std::string&) override {}
   void SetCaption(const std::string&) override {}
@@ -41,8 +40,10 @@ class TQuietForm final : public IFormValues {
 // Says yes to the overwrite question, so that a game is saved over and over.
 class TAgreeingDialogs final : public IDialogs {
  public:
-  int MessageBox(const std::string&, const std::string&, int) override { return IDOK; }
-  void MessageBeep(int) override {}
+  TBoxAnswer MessageBox(const std::string&, const std::string&, TBoxStyle) override {
+    return TBoxAnswer::Ok;
+  }
+  void MessageBeep(TBeep) override {}
   std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest&) override { return {}; }
   std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override {
     return {};

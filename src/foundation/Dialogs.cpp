@@ -5,8 +5,10 @@ namespace {
 // Used before any window exists: nobody can answer, so every box counts as not shown.
 class TNoDialogs final : public IDialogs {
  public:
-  int MessageBox(const std::string&, const std::string&, int) override { return 0; }
-  void MessageBeep(int) override {}
+  TBoxAnswer MessageBox(const std::string&, const std::string&, TBoxStyle) override {
+    return TBoxAnswer::NotShown;
+  }
+  void MessageBeep(TBeep) override {}
   std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest&) override { return {}; }
   std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override {
     return {};
@@ -16,10 +18,10 @@ class TNoDialogs final : public IDialogs {
 TNoDialogs NoDialogs;
 IDialogs* Current = &NoDialogs;
 
-bool IsOffered(int flags, int answer) {
-  if ((flags & 0xF) == MB_YESNOCANCEL)
-    return answer == IDYES || answer == IDNO;
-  return answer == IDOK;
+bool IsOffered(TBoxButtons buttons, TBoxAnswer answer) {
+  if (buttons == TBoxButtons::YesNoCancel)
+    return answer == TBoxAnswer::Yes || answer == TBoxAnswer::No;
+  return answer == TBoxAnswer::Ok;
 }
 
 }  // namespace
@@ -32,30 +34,31 @@ IDialogs& Dialogs() {
   return *Current;
 }
 
-int ShowBox(const std::string& caption, const std::string& text, int flags) {
-  const int answer = Dialogs().MessageBox(caption, text, flags | MB_TASKMODAL);
-  if (answer == 0)
+TBoxAnswer ShowBox(const std::string& caption, const std::string& text, TBoxStyle style) {
+  style.TaskModal = true;
+  const TBoxAnswer answer = Dialogs().MessageBox(caption, text, style);
+  if (answer == TBoxAnswer::NotShown)
     BeepWarning();
-  return IsOffered(flags, answer) ? answer : IDCANCEL;
+  return IsOffered(style.Buttons, answer) ? answer : TBoxAnswer::Cancel;
 }
 
 void ShowMessageBox(const std::string& text) {
-  ShowBox("Message", text, MB_OK | MB_ICONINFORMATION);
+  ShowBox("Message", text, TBoxButtons::Ok | TBoxIcon::Information);
 }
 
 void ShowWarningBox(const std::string& text) {
-  ShowBox("Warning", text, MB_OK | MB_ICONEXCLAMATION);
+  ShowBox("Warning", text, TBoxButtons::Ok | TBoxIcon::Exclamation);
 }
 
 bool ShowQueryBox(const std::string& text) {
-  return ShowBox("Query", text, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+  return ShowBox("Query", text, TBoxButtons::OkCancel | TBoxIcon::Question) == TBoxAnswer::Ok;
 }
 
 TSaveAnswer ShowSaveQueryBox(const std::string& text) {
-  switch (ShowBox("Query", text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
+  switch (ShowBox("Query", text, TBoxButtons::YesNoCancel | TBoxIcon::Question)) {
+    case TBoxAnswer::Yes:
       return TSaveAnswer::Save;
-    case IDNO:
+    case TBoxAnswer::No:
       return TSaveAnswer::DontSave;
     default:
       return TSaveAnswer::Cancel;
@@ -63,9 +66,9 @@ TSaveAnswer ShowSaveQueryBox(const std::string& text) {
 }
 
 void BeepDefault() {
-  Dialogs().MessageBeep(0);
+  Dialogs().MessageBeep(TBeep::Default);
 }
 
 void BeepWarning() {
-  Dialogs().MessageBeep(MB_ICONEXCLAMATION);
+  Dialogs().MessageBeep(TBeep::Exclamation);
 }

@@ -5,20 +5,32 @@
 #include <optional>
 #include <string>
 
-// Message-box flags and answers, as the boxes take and give them.
-enum : int {
-  MB_OK = 0x0,
-  MB_OKCANCEL = 0x1,
+// What a message box offers and how it shows.
+enum class TBoxButtons {
+  Ok,
+  OkCancel,
   // The one three-way question, whether to save: its buttons read "Save", "Don't save" and
   // "Cancel".
-  MB_YESNOCANCEL = 0x3,
-  MB_ICONERROR = 0x10,
-  MB_ICONQUESTION = 0x20,
-  MB_ICONEXCLAMATION = 0x30,
-  MB_ICONINFORMATION = 0x40,
-  MB_TASKMODAL = 0x2000,
+  YesNoCancel,
 };
-enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum class TBoxIcon { None, Error, Question, Exclamation, Information };
+
+struct TBoxStyle {
+  TBoxButtons Buttons = TBoxButtons::Ok;
+  TBoxIcon Icon = TBoxIcon::None;
+  // The box holds back every window of the program, not only the active one.
+  bool TaskModal = false;
+  bool operator==(const TBoxStyle&) const = default;
+};
+
+constexpr TBoxStyle operator|(TBoxButtons buttons, TBoxIcon icon) {
+  return {buttons, icon, false};
+}
+
+// The button that closed a box; NotShown when the box could not show at all.
+enum class TBoxAnswer { NotShown, Ok, Cancel, Yes, No };
+
+enum class TBeep { Default, Exclamation };
 
 enum class TSaveAnswer { Save, DontSave, Cancel };
 
@@ -37,11 +49,10 @@ struct TFileDialogRequest {
 class IDialogs {
  public:
   virtual ~IDialogs() = default;
-  // Shows a message box; returns the system's answer: IDOK, IDCANCEL, IDYES or IDNO, 0 when it
-  // could not show.
-  virtual int MessageBox(const std::string& caption, const std::string& text, int flags) = 0;
-  // type 0 is the default beep, 0x30 the exclamation sound.
-  virtual void MessageBeep(int type) = 0;
+  // Shows a message box and returns the button that closed it.
+  virtual TBoxAnswer MessageBox(const std::string& caption, const std::string& text,
+                                TBoxStyle style) = 0;
+  virtual void MessageBeep(TBeep beep) = 0;
   // The chosen file's path, or nothing when the player cancelled.
   virtual std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest& request) = 0;
   // The chosen folder, or nothing when the player cancelled.
@@ -53,9 +64,9 @@ class IDialogs {
 void SetDialogs(IDialogs* dialogs);
 IDialogs& Dialogs();
 
-// The answer, when the box offers it; anything else (closing the box, a box that could not
-// show) is IDCANCEL.
-int ShowBox(const std::string& caption, const std::string& text, int flags);
+// A task-modal box. The answer, when the box offers it; anything else (closing the box, a box
+// that could not show) is Cancel.
+TBoxAnswer ShowBox(const std::string& caption, const std::string& text, TBoxStyle style);
 void ShowMessageBox(const std::string& text);
 void ShowWarningBox(const std::string& text);
 bool ShowQueryBox(const std::string& text);

@@ -110,7 +110,7 @@ bool TErr::Show(const std::string& finalMessage, bool* noFurtherErrors) {
     return Presenter->ShowError(finalMessage, ContextText(), noFurtherErrors);
   if (noFurtherErrors != nullptr)
     *noFurtherErrors = false;
-  ShowBox("Error", "The error-dialog form is not created. You must create it.", MB_OK);
+  ShowBox("Error", "The error-dialog form is not created. You must create it.", TBoxStyle{});
   return false;
 }
 

@@ -92,7 +92,8 @@ void AllowChanges(int directory) {
 }
 
 void ShowDirectoryFailure() {
-  Dialogs().MessageBox("Error", "Failed to process directory.", MB_OKCANCEL | MB_ICONERROR);
+  Dialogs().MessageBox("Error", "Failed to process directory.",
+                       TBoxButtons::OkCancel | TBoxIcon::Error);
 }
 
 // Names beside target for building a replacement in full before it takes target's place.

@@ -222,6 +222,7 @@ bool TStoredTextList::LoadFrom(const std::string& fileName) {
 bool TStoredTextList::Save(bool ask) {
   bool declined = false;
   const auto body = [&] {
+    // No blank after the closing quote: the question has always read so, and it stays so.
     if (ask && PathExists(FileName) &&
         !ShowQueryBox("File \"" + FileName + "\"already exists.\nOverwrite it?")) {
       declined = true;

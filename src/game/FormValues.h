@@ -22,7 +22,6 @@ class IFormValues {
   virtual bool IsChecked(TWordOptionBox box) const = 0;
   virtual void SetChecked(TWordOptionBox box, bool checked) = 0;
 
-  virtual std::string DialogFileName(TFormFileDialog dialog) const = 0;
   virtual void SetDialogFileName(TFormFileDialog dialog, const std::string& fileName) = 0;
 
   // DictionaryEdit and WordsListEdit.

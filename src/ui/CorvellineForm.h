@@ -83,7 +83,6 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ShowBoardSize(TBoardSizeBox box, int value) override;
   bool IsChecked(TWordOptionBox box) const override;
   void SetChecked(TWordOptionBox box, bool checked) override;
-  std::string DialogFileName(TFormFileDialog dialog) const override;
   void SetDialogFileName(TFormFileDialog dialog, const std::string& fileName) override;
   void ShowDictionaryNames(const std::string& dictionary, const std::string& wordsList) override;
   void SetCaption(const std::string& caption) override;
@@ -152,9 +151,6 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void CreateGameFolders();
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
   void ShowLabelText(QLabel* target, const std::string& text);
-  // One lookup for both the reading and the writing side.
-  template <class Form>
-  static auto& FileDialogOf(Form& form, TFormFileDialog dialog);
 
   TGame Game;
   // The options, the game files and the dictionary with its words list.

@@ -37,6 +37,7 @@ void TCorvellineForm::BuildMainMenu() {
   WorkMenu->setObjectName("WorkMenu");
   NewGameMenu = AddItem(WorkMenu, "NewGameMenu", "New game", "Ctrl+N");
   WorkMenu->addSeparator();
+  // Ctrl+Z brings the last game back rather than undoing a move: the game has always had it so.
   LoadLastGameMenu = AddItem(WorkMenu, "LoadLastGameMenu", "Load last game", "Ctrl+Z");
   LoadGameMenu = AddItem(WorkMenu, "LoadGameMenu", "Load game", "L");
   SaveGameMenu = AddItem(WorkMenu, "SaveGameMenu", "Save game", "S");
@@ -98,6 +99,7 @@ void TCorvellineForm::ConnectCommands() {
 // --- The file commands report their own failures; a cancelled dialog changes nothing.
 
 void TCorvellineForm::NewGameMenuClick() {
+  // The game calls itself a puzzle here and nowhere else; the message stays as players know it.
   GuardReport(ERR_SITE, "Failed to create new puzzle.", [&] {
     if (!NewGame())
       return;

@@ -32,25 +32,18 @@ void TCorvellineForm::SetChecked(TWordOptionBox box, bool checked) {
       ->setChecked(checked);
 }
 
-template <class Form>
-auto& TCorvellineForm::FileDialogOf(Form& form, TFormFileDialog dialog) {
+void TCorvellineForm::SetDialogFileName(TFormFileDialog dialog, const std::string& fileName) {
   switch (dialog) {
     case TFormFileDialog::OpenGame:
-      return form.OpenDialog;
+      OpenDialog.FileName = fileName;
+      return;
     case TFormFileDialog::SaveGame:
-      return form.SaveDialog;
+      SaveDialog.FileName = fileName;
+      return;
     case TFormFileDialog::LoadDictionary:
-      break;
+      LoadDictionaryOpenDialog.FileName = fileName;
+      return;
   }
-  return form.LoadDictionaryOpenDialog;
-}
-
-std::string TCorvellineForm::DialogFileName(TFormFileDialog dialog) const {
-  return FileDialogOf(*this, dialog).FileName;
-}
-
-void TCorvellineForm::SetDialogFileName(TFormFileDialog dialog, const std::string& fileName) {
-  FileDialogOf(*this, dialog).FileName = fileName;
 }
 
 void TCorvellineForm::ShowDictionaryNames(const std::string& dictionary,

@@ -32,6 +32,7 @@ std::string WordLookUpText(std::optional<TWordLookUp> lookUp) {
 std::string WordsCountText(std::optional<TWordsCount> count) {
   if (!count)
     return {};
+  // "There are 1 words" too: the line has always read the same for every count.
   return "There are " + IntToStr(count->Count) + " words in the word list" +
          (count->Modified ? "; new words." : ".");
 }

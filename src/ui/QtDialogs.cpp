@@ -10,30 +10,32 @@ QString ToQt(const std::string& text) {
   return QString::fromLocal8Bit(text);
 }
 
-QMessageBox::Icon IconOf(int flags) {
-  switch (flags & 0xF0) {
-    case MB_ICONERROR:
+QMessageBox::Icon IconOf(TBoxIcon icon) {
+  switch (icon) {
+    case TBoxIcon::Error:
       return QMessageBox::Critical;
-    case MB_ICONQUESTION:
+    case TBoxIcon::Question:
       return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
+    case TBoxIcon::Exclamation:
       return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
+    case TBoxIcon::Information:
       return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case TBoxIcon::None:
+      break;
   }
+  return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons ButtonsOf(int flags) {
-  switch (flags & 0xF) {
-    case MB_OKCANCEL:
+QMessageBox::StandardButtons ButtonsOf(TBoxButtons buttons) {
+  switch (buttons) {
+    case TBoxButtons::OkCancel:
       return QMessageBox::Ok | QMessageBox::Cancel;
-    case MB_YESNOCANCEL:
+    case TBoxButtons::YesNoCancel:
       return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-    default:
-      return QMessageBox::Ok;
+    case TBoxButtons::Ok:
+      break;
   }
+  return QMessageBox::Ok;
 }
 
 // The style would name them after the desktop's habits; the game's texts stand as they are.
@@ -73,38 +75,39 @@ TQtDialogs::~TQtDialogs() {
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const std::string& text,
-                                            int flags) {
-  auto box = std::make_unique<QMessageBox>(IconOf(flags), ToQt(caption), ToQt(text),
-                                           ButtonsOf(flags), QApplication::activeWindow());
+                                            TBoxStyle style) {
+  auto box = std::make_unique<QMessageBox>(IconOf(style.Icon), ToQt(caption), ToQt(text),
+                                           ButtonsOf(style.Buttons), QApplication::activeWindow());
   box->setTextFormat(Qt::PlainText);
-  if ((flags & 0xF) == MB_YESNOCANCEL)
+  if (style.Buttons == TBoxButtons::YesNoCancel)
     NameSaveButtons(*box);
-  if ((flags & MB_TASKMODAL) != 0)
+  if (style.TaskModal)
     box->setWindowModality(Qt::ApplicationModal);
   return box;
 }
 
-int BoxAnswer(int clickedButton) {
+TBoxAnswer BoxAnswer(int clickedButton) {
   switch (clickedButton) {
     case QMessageBox::Ok:
-      return IDOK;
+      return TBoxAnswer::Ok;
     case QMessageBox::Save:
-      return IDYES;
+      return TBoxAnswer::Yes;
     case QMessageBox::Discard:
-      return IDNO;
+      return TBoxAnswer::No;
     default:
-      return IDCANCEL;
+      return TBoxAnswer::Cancel;
   }
 }
 
-int TQtDialogs::MessageBox(const std::string& caption, const std::string& text, int flags) {
-  auto box = MakeMessageBox(caption, text, flags);
+TBoxAnswer TQtDialogs::MessageBox(const std::string& caption, const std::string& text,
+                                  TBoxStyle style) {
+  auto box = MakeMessageBox(caption, text, style);
   box->exec();
   QAbstractButton* clicked = box->clickedButton();
   return BoxAnswer(clicked != nullptr ? box->standardButton(clicked) : QMessageBox::Cancel);
 }
 
-void TQtDialogs::MessageBeep(int) {
+void TQtDialogs::MessageBeep(TBeep) {
   QApplication::beep();
 }
 

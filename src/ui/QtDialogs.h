@@ -12,18 +12,20 @@ class TQtDialogs final : public IDialogs {
   TQtDialogs();            // installs itself
   ~TQtDialogs() override;  // restores the silent default
 
-  int MessageBox(const std::string& caption, const std::string& text, int flags) override;
-  void MessageBeep(int type) override;
+  TBoxAnswer MessageBox(const std::string& caption, const std::string& text,
+                        TBoxStyle style) override;
+  void MessageBeep(TBeep beep) override;
   std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest& request) override;
   std::optional<std::string> BrowseForFolder(const std::string& title,
                                              const std::string& initialDir) override;
 };
 
-// The box MessageBox shows, ready to run: caption, text, icon and buttons from the flags.
+// The box MessageBox shows, ready to run: caption, text, icon and buttons from the style.
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const std::string& text,
-                                            int flags);
-// The answer for the button that closed a box: IDOK for OK, IDCANCEL for anything else.
-int BoxAnswer(int clickedButton);
+                                            TBoxStyle style);
+// The answer for the button that closed a box: Ok, Yes for Save, No for Don't save, and
+// Cancel for anything else.
+TBoxAnswer BoxAnswer(int clickedButton);
 
 // "Description|*.ext|..." as Qt's name filters, one per pair.
 QStringList QtNameFilters(const std::string& filter);

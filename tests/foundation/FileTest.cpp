@@ -322,7 +322,7 @@ TEST_F(FileTest, CopyShowsABoxForAFolderItCannotMakeOrListAndGoesOn) {
   MakeFile("source/other", "copied");
   MakeFile("target/sub", "a file where the folder should go");
   TScriptedDialogs dialogs;
-  dialogs.BoxAnswers = {IDCANCEL};
+  dialogs.BoxAnswers = {TBoxAnswer::Cancel};
   CopyDirectory(Home.Path("source"), Home.Path("target"));
   CopyDirectory(Home.Path("missing"), Home.Path("target2"));
   CopyDirectory(Home.Path("source"), "");
@@ -331,7 +331,7 @@ TEST_F(FileTest, CopyShowsABoxForAFolderItCannotMakeOrListAndGoesOn) {
   for (const TAskedBox& box : dialogs.Boxes) {
     EXPECT_EQ(box.Caption, "Error");
     EXPECT_EQ(box.Text, "Failed to process directory.");
-    EXPECT_EQ(box.Flags, 0x11);
+    EXPECT_TRUE(box.Style == (TBoxButtons::OkCancel | TBoxIcon::Error));
   }
   EXPECT_EQ(ReadTextFile(Home.Path("target/other")), "copied");
   EXPECT_FALSE(PathExists(Home.Path("target2")));

@@ -421,7 +421,7 @@ TEST_F(StoredTextListTest, DeclinedOverwriteLeavesTheFileAndSkipsOnSave) {
     saved = true;
     s.WriteInt("A", "x", 2);
   };
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {TBoxAnswer::Cancel};
   EXPECT_FALSE(store.Save(true));
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadBytes("store.ini"), original);
@@ -430,7 +430,7 @@ TEST_F(StoredTextListTest, DeclinedOverwriteLeavesTheFileAndSkipsOnSave) {
   EXPECT_EQ(Dialogs.Boxes[0].Text,
             "File \"" + PathOf("store.ini") + "\"already exists.\nOverwrite it?");
 
-  Dialogs.BoxAnswers = {IDOK};
+  Dialogs.BoxAnswers = {TBoxAnswer::Ok};
   EXPECT_TRUE(store.Save(true));
   EXPECT_TRUE(saved);
   EXPECT_EQ(ReadBytes("store.ini"), "[A]\r\nx=2\r\n\r\n");
@@ -480,7 +480,7 @@ TEST_F(StoredTextListTest, SaveWithoutLoadKeepsTheKeysOfTheFile) {
 TEST_F(StoredTextListTest, SaveAsKeepsTheLoadedContentForTheNewFile) {
   auto& store = Loaded("[A]\nx=1\n");
   WriteBytes("other.ini", "[B]\ny=2\n");
-  Dialogs.BoxAnswers = {IDOK};
+  Dialogs.BoxAnswers = {TBoxAnswer::Ok};
   EXPECT_TRUE(store.SaveAs(PathOf("other.ini"), true));
   EXPECT_EQ(ReadBytes("other.ini"), "[A]\r\nx=1\r\n\r\n");
   EXPECT_EQ(Dialogs.Boxes.size(), 1u);

@@ -313,7 +313,7 @@ TEST_F(TGameFileTest, ADeclinedOverwriteKeepsTheGameModified) {
     state.SetScore(10);
     state.SetGameModified(true);
   });
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {TBoxAnswer::Cancel};
   Files.GameFileName = "before";
   EXPECT_FALSE(Files.SaveGameTo(GamePath("Mine.cvg")));
   EXPECT_EQ(ReadFile("CorvellineGames/Mine.cvg"), saved);

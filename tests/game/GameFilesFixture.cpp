@@ -27,11 +27,6 @@ void TRecordedForm::ShowBoardSize(TBoardSizeBox box, int value) {
   SizeTexts[box] = IntToStr(value);
 }
 
-std::string TRecordedForm::DialogFileName(TFormFileDialog dialog) const {
-  const auto found = DialogNames.find(dialog);
-  return found == DialogNames.end() ? std::string() : found->second;
-}
-
 void TRecordedForm::ShowDictionaryNames(const std::string& dictionary,
                                         const std::string& wordsList) {
   DictionaryEdit = dictionary;

@@ -32,7 +32,6 @@ class TRecordedForm final : public IFormValues {
   void ShowBoardSize(TBoardSizeBox box, int value) override;
   bool IsChecked(TWordOptionBox box) const override { return Checks.at(box); }
   void SetChecked(TWordOptionBox box, bool checked) override { Checks[box] = checked; }
-  std::string DialogFileName(TFormFileDialog dialog) const override;
   void SetDialogFileName(TFormFileDialog dialog, const std::string& fileName) override {
     DialogNames[dialog] = fileName;
   }

@@ -74,14 +74,14 @@ void InstallTest::Execute(const std::string& folder) {
 // The window offers the chosen folder with a delimiter at its end.
 void InstallTest::InstallInto(const std::string& parent) {
   StartAs(Distribution + "/Install");
-  Dialogs.BoxAnswers.push_back(IDOK);
+  Dialogs.BoxAnswers.push_back(TBoxAnswer::Ok);
   Execute(PathWithDelimiter(parent));
 }
 
 // The uninstall window offers the folder the program runs from, and nothing else.
 void InstallTest::UninstallInstalled() {
   StartAs(Installed + "/Corvelline", "/Uninstall");
-  Dialogs.BoxAnswers.push_back(IDOK);
+  Dialogs.BoxAnswers.push_back(TBoxAnswer::Ok);
   Execute(GetProgramPath());
 }
 

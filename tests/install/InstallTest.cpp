@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <ostream>
 #include <set>
-#include <set>
 
 #include "foundation/File.h"
 #include "foundation/Program.h"
@@ -143,7 +142,7 @@ TEST_F(InstallTest, InstallingOverTheDistributionItselfLeavesItsFilesWhole) {
 
 TEST_F(InstallTest, DecliningChangesNothing) {
   StartAs(Distribution + "/Install");
-  Dialogs.BoxAnswers.push_back(IDCANCEL);
+  Dialogs.BoxAnswers.push_back(TBoxAnswer::Cancel);
   Execute(Parent + "/");
   EXPECT_FALSE(PathExists(Installed));
   EXPECT_FALSE(PathExists(MenuFolder()));
@@ -184,7 +183,7 @@ TEST_P(FailedInstallTest, LeavesTheHomeAsItWas) {
   GetParam().Apply(Distribution);
   StartAs(Distribution + "/Install");
   const auto before = TreeBelow(Home.Root());
-  Dialogs.BoxAnswers.push_back(IDOK);
+  Dialogs.BoxAnswers.push_back(TBoxAnswer::Ok);
   Execute(Parent + "/");
   ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall});
   EXPECT_NE(Presenter.Reports[0].ContextText.find(GetParam().Context), std::string::npos)
@@ -194,20 +193,21 @@ TEST_P(FailedInstallTest, LeavesTheHomeAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailedInstallTest,
-    ::testing::Values(
-        TBreak{"NoInstallerToRename",
-               [](const std::string& distribution) { fs::remove(distribution + "/Install"); },
-               "Failed to rename."},
-        TBreak{"AFolderWhereTheDesktopEntryGoes",
-               [](const std::string&) {
-                 fs::create_directories(GetDesktopPath() + "Corvelline.desktop/mine");
-               },
-               "Failed to save link file."},
-        TBreak{"AFileWhereTheMenuFolderGoes",
-               [](const std::string&) {
-                 WriteTextFile(GetProgramLinksPath() + "Corvelline", "mine");
-               },
-               "Failed to create directory."}),
+    ::testing::Values(TBreak{"NoInstallerToRename",
+                             [](const std::string& distribution) {
+                               fs::remove(distribution + "/Install");
+                             },
+                             "Failed to rename."},
+                      TBreak{"AFolderWhereTheDesktopEntryGoes",
+                             [](const std::string&) {
+                               fs::create_directories(GetDesktopPath() + "Corvelline.desktop/mine");
+                             },
+                             "Failed to save link file."},
+                      TBreak{"AFileWhereTheMenuFolderGoes",
+                             [](const std::string&) {
+                               WriteTextFile(GetProgramLinksPath() + "Corvelline", "mine");
+                             },
+                             "Failed to create directory."}),
     [](const ::testing::TestParamInfo<TBreak>& info) { return std::string(info.param.Name); });
 
 // A folder that is a link would take the copy somewhere else, and the uninstall would refuse
@@ -226,7 +226,8 @@ TEST_F(InstallTest, ALinkedFolderOrAnUnstorableNameIsRefusedBeforeAnything) {
   fs::copy(Distribution, unstorable, fs::copy_options::recursive);
   const TCase cases[] = {
       {Installed, Distribution, "The installation directory is a symbolic link."},
-      {GetProgramLinksPath() + "Corvelline", Distribution, "The menu directory is a symbolic link."},
+      {GetProgramLinksPath() + "Corvelline", Distribution,
+       "The menu directory is a symbolic link."},
       {"", unstorable, "Failed to set reference path."},
   };
   for (const TCase& c : cases) {
@@ -399,7 +400,7 @@ TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
   InstallInto(Parent);
   ASSERT_TRUE(WaitForStart());
   StartAs(Installed + "/Corvelline", "/Uninstall");
-  Dialogs.BoxAnswers.push_back(IDCANCEL);
+  Dialogs.BoxAnswers.push_back(TBoxAnswer::Cancel);
   Execute(GetProgramPath());
   EXPECT_TRUE(PathExists(Installed + "/Corvelline"));
   EXPECT_TRUE(PathExists(MenuFolder()));

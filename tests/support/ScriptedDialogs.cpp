@@ -8,17 +8,18 @@ TScriptedDialogs::~TScriptedDialogs() {
   SetDialogs(nullptr);
 }
 
-int TScriptedDialogs::MessageBox(const std::string& caption, const std::string& text, int flags) {
-  Boxes.push_back({caption, text, flags});
+TBoxAnswer TScriptedDialogs::MessageBox(const std::string& caption, const std::string& text,
+                                        TBoxStyle style) {
+  Boxes.push_back({caption, text, style});
   if (BoxAnswers.empty())
-    return (flags & 0xF) == MB_YESNOCANCEL ? IDNO : IDOK;
-  const int answer = BoxAnswers.front();
+    return style.Buttons == TBoxButtons::YesNoCancel ? TBoxAnswer::No : TBoxAnswer::Ok;
+  const TBoxAnswer answer = BoxAnswers.front();
   BoxAnswers.pop_front();
   return answer;
 }
 
-void TScriptedDialogs::MessageBeep(int type) {
-  Beeps.push_back(type);
+void TScriptedDialogs::MessageBeep(TBeep beep) {
+  Beeps.push_back(beep);
 }
 
 std::optional<std::string> TScriptedDialogs::ExecuteFileDialog(const TFileDialogRequest& request) {

@@ -11,7 +11,7 @@
 struct TAskedBox {
   std::string Caption;
   std::string Text;
-  int Flags = 0;
+  TBoxStyle Style;
 };
 
 class TScriptedDialogs final : public IDialogs {
@@ -20,8 +20,8 @@ class TScriptedDialogs final : public IDialogs {
   ~TScriptedDialogs() override;  // restores the silent default
 
   // Answers for the next boxes, in order. With none queued a box answers OK, and the question
-  // whether to save answers "Don't save" (IDNO): a test that does not care goes on unasked.
-  std::deque<int> BoxAnswers;
+  // whether to save answers "Don't save" (No): a test that does not care goes on unasked.
+  std::deque<TBoxAnswer> BoxAnswers;
   // Answers for the next file dialogs; nullopt means the player cancelled.
   std::deque<std::optional<std::string>> FileAnswers;
   std::deque<std::optional<std::string>> FolderAnswers;
@@ -29,10 +29,11 @@ class TScriptedDialogs final : public IDialogs {
   std::vector<TAskedBox> Boxes;
   std::vector<TFileDialogRequest> FileRequests;
   std::vector<std::string> FolderRequests;
-  std::vector<int> Beeps;
+  std::vector<TBeep> Beeps;
 
-  int MessageBox(const std::string& caption, const std::string& text, int flags) override;
-  void MessageBeep(int type) override;
+  TBoxAnswer MessageBox(const std::string& caption, const std::string& text,
+                        TBoxStyle style) override;
+  void MessageBeep(TBeep beep) override;
   std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest& request) override;
   std::optional<std::string> BrowseForFolder(const std::string& title,
                                              const std::string& initialDir) override;

@@ -223,7 +223,7 @@ TEST_F(AccessibilityTest, WhatTheGameReportsIsSpokenAsANotification) {
   Keys({Qt::Key_Left});
   Type("C");
   EXPECT_EQ(LastNotification(), "C cannot go here.");
-  EXPECT_EQ(Dialogs.Beeps, (std::vector<int>{0, 0}));
+  EXPECT_EQ(Dialogs.Beeps, (std::vector<TBeep>{TBeep::Default, TBeep::Default}));
   Keys({Qt::Key_Space});
   EXPECT_EQ(LastNotification(), "Typing down.");
 

@@ -90,22 +90,22 @@ class SaveQuestionTest : public CommandsTest {
   void Answer(TAnswer answer) {
     switch (answer) {
       case TAnswer::Cancel:
-        Dialogs.BoxAnswers = {IDCANCEL};
+        Dialogs.BoxAnswers = {TBoxAnswer::Cancel};
         break;
       case TAnswer::DontSave:
-        Dialogs.BoxAnswers = {IDNO};
+        Dialogs.BoxAnswers = {TBoxAnswer::No};
         break;
       case TAnswer::Save:
-        Dialogs.BoxAnswers = {IDYES};
+        Dialogs.BoxAnswers = {TBoxAnswer::Yes};
         Dialogs.FileAnswers = {GamePath("saved.cvg")};
         break;
       case TAnswer::SaveDialogCancelled:
-        Dialogs.BoxAnswers = {IDYES};
+        Dialogs.BoxAnswers = {TBoxAnswer::Yes};
         Dialogs.FileAnswers = {std::nullopt};
         break;
       case TAnswer::SaveFails:
         // A save into a plain file's "folder" fails, and the question comes again.
-        Dialogs.BoxAnswers = {IDYES, IDCANCEL};
+        Dialogs.BoxAnswers = {TBoxAnswer::Yes, TBoxAnswer::Cancel};
         Dialogs.FileAnswers = {GamePath("last.cvg") + "/lost.cvg"};
         break;
     }
@@ -197,7 +197,7 @@ TEST_F(SaveQuestionTest, EachCommandGoesOnOnlyWhenTheGameIsSavedOrGivenUp) {
 
 TEST_F(CommandsTest, AnsweredSaveTheModifiedGameIsSavedFirst) {
   StartModifiedGame();
-  Dialogs.BoxAnswers = {IDYES};
+  Dialogs.BoxAnswers = {TBoxAnswer::Yes};
   Dialogs.FileAnswers = {GamePath("before.cvg")};
   Action("NewGameMenu")->trigger();
   ASSERT_EQ(Dialogs.FileRequests.size(), 1u);
@@ -287,7 +287,7 @@ TEST_F(CommandsTest, ADeclinedOverwriteKeepsTheGameModifiedSoClosingAsksAgain) {
   std::ofstream(GamePath("old.cvg")) << "old";
   StartModifiedGame();
   const std::string before = Form->GameFiles().GameFileName;
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {TBoxAnswer::Cancel};
   SaveAs(GamePath("old.cvg"));
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("old.cvg"))});
   EXPECT_EQ(ReadTextFile(GamePath("old.cvg")), "old");
@@ -295,7 +295,7 @@ TEST_F(CommandsTest, ADeclinedOverwriteKeepsTheGameModifiedSoClosingAsksAgain) {
   EXPECT_EQ(Form->GameFiles().GameFileName, before);
 
   Dialogs.Boxes.clear();
-  Dialogs.BoxAnswers = {IDNO};
+  Dialogs.BoxAnswers = {TBoxAnswer::No};
   CloseWindow();
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{ModifiedQuestion});
   EXPECT_TRUE(Presenter.Reports.empty());
@@ -310,7 +310,7 @@ TEST_F(CommandsTest, SavingOverItsOwnFileAsksFirst) {
   EXPECT_EQ(Caption(), caption);  // saving leaves the caption alone
   DragPanelToCell(1, 3, 2);
   const std::string saved = ReadTextFile(GamePath("own.cvg"));
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {TBoxAnswer::Cancel};
   SaveAs(GamePath("own.cvg"));
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("own.cvg"))});
   EXPECT_EQ(ReadTextFile(GamePath("own.cvg")), saved);
@@ -340,7 +340,7 @@ TEST_F(CommandsTest, ANameTypedWithoutTheGameExtensionGetsItAndLoadsAgain) {
   }
   // Saving under the same typed name again is saving over that file, so the store asks.
   DragPanelToCell(1, 3, 2);
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {TBoxAnswer::Cancel};
   SaveAs(GamePath("plain"));
   EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{OverwriteQuestion(GamePath("plain.cvg"))});
   EXPECT_TRUE(Presenter.Reports.empty());
@@ -393,7 +393,7 @@ TEST_F(CommandsTest, LoadGameRefusesAFileThatIsNoGameAndReadsOnlyCapitalsAsLette
     SCOPED_TRACE(c.Name);
     std::ofstream(GamePath(c.Name), std::ios::binary) << c.Text;
     Presenter.Reports.clear();
-    Dialogs.BoxAnswers = {IDNO};
+    Dialogs.BoxAnswers = {TBoxAnswer::No};
     LoadFrom(GamePath(c.Name));
     ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to load game."});
     EXPECT_NE(Presenter.Reports[0].ContextText.find("* Description: \"The file is not a game.\"\r\n"
@@ -412,7 +412,7 @@ TEST_F(CommandsTest, LoadGameRefusesAFileThatIsNoGameAndReadsOnlyCapitalsAsLette
       << "[CorvellineGame]\r\nColumnsCount=10\r\nRowsCount=10\r\n[StockLetters]\r\n1=@\r\n2=C"
          "\r\n[Map]\r\nL0=@\r\nS0=FALSE\r\nL1=A\r\n";
   Presenter.Reports.clear();
-  Dialogs.BoxAnswers = {IDNO};
+  Dialogs.BoxAnswers = {TBoxAnswer::No};
   LoadFrom(GamePath("sign.cvg"));
   EXPECT_TRUE(Presenter.Reports.empty());
   EXPECT_EQ(Board()[0], ".A........");
@@ -480,7 +480,7 @@ TEST_F(CommandsTest, ADictionaryFromElsewhereIsTakenFromTheDictionariesFolder) {
   EXPECT_EQ(Find<QLineEdit>("DictionaryEdit")->text(), "");
   // A new game without a dictionary says so once.
   Dialogs.Boxes.clear();
-  Dialogs.BoxAnswers = {IDCANCEL};
+  Dialogs.BoxAnswers = {TBoxAnswer::Cancel};
   Action("NewGameMenu")->trigger();
   const std::vector<std::string> texts = Dialogs.Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "There is no such dictionary."), 1)
@@ -551,8 +551,10 @@ class TFailingDialogs final : public IDialogs {
  public:
   explicit TFailingDialogs(IDialogs& restore) : Restore(restore) { SetDialogs(this); }
   ~TFailingDialogs() override { SetDialogs(&Restore); }
-  int MessageBox(const std::string&, const std::string&, int) override { return IDOK; }
-  void MessageBeep(int) override {}
+  TBoxAnswer MessageBox(const std::string&, const std::string&, TBoxStyle) override {
+    return TBoxAnswer::Ok;
+  }
+  void MessageBeep(TBeep) override {}
   std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest&) override {
     throw std::runtime_error("The dialog failed.");
   }
@@ -593,7 +595,7 @@ TEST_F(CommandsTest, EachFileCommandReportsWhatEscapesItWithItsOwnMessage) {
 TEST_F(CommandsTest, ASaveThatFailsWhileClosingAsksAgainSoTheGameIsNotLost) {
   StartModifiedGame();
   std::ofstream(GamePath("file")) << "not a folder";
-  Dialogs.BoxAnswers = {IDYES, IDYES};
+  Dialogs.BoxAnswers = {TBoxAnswer::Yes, TBoxAnswer::Yes};
   Dialogs.FileAnswers = {GamePath("file") + "/lost.cvg", GamePath("kept.cvg")};
   CloseWindow();
   EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});

@@ -222,7 +222,7 @@ TEST_F(ErrorFormTest, LogButtonWritesTheShownReportWithItsRecursionCount) {
   EXPECT_NE(log.find("\r\n* Recursive attempts: 1\r\n\r\nDESCRIPTION\r\nFailed to load game.\r\n"
                      "\r\nCONTEXT\r\n**********\r\n"),
             std::string::npos);
-  EXPECT_EQ(Dialogs.Beeps, std::vector<int>{0});
+  EXPECT_EQ(Dialogs.Beeps, std::vector<TBeep>{TBeep::Default});
 }
 
 TEST_F(ErrorFormTest, LogPastTenThousandBytesStartsAfresh) {

@@ -191,7 +191,7 @@ TEST_F(KeyboardTest, RefusedKeysBeepOnceAndChangeNothing) {
     Dialogs.Beeps.clear();
     for (const QKeyCombination key : c.Keys)
       Keys({key});
-    EXPECT_EQ(Dialogs.Beeps, std::vector<int>{0});
+    EXPECT_EQ(Dialogs.Beeps, std::vector<TBeep>{TBeep::Default});
     EXPECT_EQ(Board(), board);
     EXPECT_EQ(Stock(), stock);
     EXPECT_EQ(CursorCell(), c.Start);
@@ -212,7 +212,7 @@ TEST_F(KeyboardTest, AnEighthLooseLetterIsRefused) {
   ASSERT_EQ(Board()[0], "catsrat...");
   TabToBoard();
   Type("C");
-  EXPECT_EQ(Dialogs.Beeps, std::vector<int>{0});
+  EXPECT_EQ(Dialogs.Beeps, std::vector<TBeep>{TBeep::Default});
   EXPECT_EQ(Board()[5], "..........");
   EXPECT_EQ(Stock(), "CA.....");
   // Taking the letters back, the last first, fills the five empty places; then there is no
@@ -220,7 +220,7 @@ TEST_F(KeyboardTest, AnEighthLooseLetterIsRefused) {
   Keys({Qt::Key_Escape});
   EXPECT_EQ(Board()[0], "ca........");
   EXPECT_EQ(Stock(), "CATARST");
-  EXPECT_EQ(Dialogs.Beeps, (std::vector<int>{0, 0}));
+  EXPECT_EQ(Dialogs.Beeps, (std::vector<TBeep>{TBeep::Default, TBeep::Default}));
 }
 
 TEST_F(KeyboardTest, TheStockFromTheKeyboard) {
@@ -239,9 +239,9 @@ TEST_F(KeyboardTest, TheStockFromTheKeyboard) {
   Keys({Qt::Key_Left});
   EXPECT_EQ(FocusName(), "StockLetter3Panel");
   Keys({Ctrl | Qt::Key_Left});  // an empty place has nothing to move
-  EXPECT_EQ(Dialogs.Beeps, std::vector<int>{0});
+  EXPECT_EQ(Dialogs.Beeps, std::vector<TBeep>{TBeep::Default});
   Keys({Qt::Key_Home, Ctrl | Qt::Key_Left});  // nor is there a place before the first
-  EXPECT_EQ(Dialogs.Beeps, (std::vector<int>{0, 0}));
+  EXPECT_EQ(Dialogs.Beeps, (std::vector<TBeep>{TBeep::Default, TBeep::Default}));
   EXPECT_EQ(Stock(), "AT.CRAS");
   // Only the place the keys are on is a stop for Tab.
   Keys({Qt::Key_End, Qt::Key_Tab});
@@ -277,7 +277,7 @@ TEST_F(KeyboardTest, ALetterChangedFromTheKeyboard) {
   SetStock("CA.SRAT");
   Keys({Qt::Key_Menu});
   EXPECT_FALSE(menu->isVisible());
-  EXPECT_EQ(Dialogs.Beeps, std::vector<int>{0});
+  EXPECT_EQ(Dialogs.Beeps, std::vector<TBeep>{TBeep::Default});
   EXPECT_EQ(LabelText("LetterChangesLabel"), "Available letter changes 4");
 }
 

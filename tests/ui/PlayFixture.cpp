@@ -149,7 +149,7 @@ void TPlayFixture::LoadState(const TGameState& state) {
   const bool modified = Game().GameModified();
   const std::size_t boxes = Dialogs.Boxes.size();
   if (modified)
-    Dialogs.BoxAnswers.push_front(IDNO);  // "Don't save": the game in play is given up
+    Dialogs.BoxAnswers.push_front(TBoxAnswer::No);  // "Don't save": the game in play is given up
   Form->LoadGameFrom(Program() + "start.cvg");
   if (modified)
     Dialogs.Boxes.resize(boxes);

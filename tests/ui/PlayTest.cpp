@@ -37,7 +37,7 @@ TEST_F(PlayTest, StockToBoardToBoardAndBackToStock) {
   EXPECT_TRUE(Game().GameModified());
   EXPECT_FALSE(Action("LoadDictionaryMenu")->isEnabled());
 
-  Dialogs.BoxAnswers = {IDNO};
+  Dialogs.BoxAnswers = {TBoxAnswer::No};
   StartGame("CATSRAT");
   Dialogs.Boxes.clear();
   EXPECT_EQ(DragPanelToCell(0, 2, 3), Qt::DragMoveCursor);
@@ -207,7 +207,7 @@ TEST_F(PlayTest, TheLastLetterChangeClosesTheMenuForGood) {
   // Neither a letter without changes left nor an empty panel opens the menu.
   Click(Panel(1), {20, 20}, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());
-  Dialogs.BoxAnswers = {IDNO};
+  Dialogs.BoxAnswers = {TBoxAnswer::No};
   StartGame("ZATSRA.", {}, 3);
   Click(Panel(6), {20, 20}, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());

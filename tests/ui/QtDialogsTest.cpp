@@ -11,22 +11,25 @@
 TEST(QtDialogsTest, BoxesCarryTheirCaptionIconAndButtons) {
   struct TCase {
     const char* Caption;
-    int Flags;
+    TBoxStyle Style;
     QMessageBox::Icon Icon;
     QMessageBox::StandardButtons Buttons;
   };
   const TCase cases[] = {
-      {"Message", MB_OK | MB_ICONINFORMATION, QMessageBox::Information, QMessageBox::Ok},
-      {"Warning", MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning, QMessageBox::Ok},
-      {"Query", MB_OKCANCEL | MB_ICONQUESTION, QMessageBox::Question,
+      {"Message", TBoxButtons::Ok | TBoxIcon::Information, QMessageBox::Information,
+       QMessageBox::Ok},
+      {"Warning", TBoxButtons::Ok | TBoxIcon::Exclamation, QMessageBox::Warning, QMessageBox::Ok},
+      {"Query", TBoxButtons::OkCancel | TBoxIcon::Question, QMessageBox::Question,
        QMessageBox::Ok | QMessageBox::Cancel},
-      {"Error", MB_OKCANCEL | MB_ICONERROR, QMessageBox::Critical,
+      {"Error", TBoxButtons::OkCancel | TBoxIcon::Error, QMessageBox::Critical,
        QMessageBox::Ok | QMessageBox::Cancel},
-      {"Plain", MB_OK, QMessageBox::NoIcon, QMessageBox::Ok},
+      {"Plain", TBoxStyle{}, QMessageBox::NoIcon, QMessageBox::Ok},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Caption);
-    const auto box = MakeMessageBox(c.Caption, "Line one\nline two", c.Flags | MB_TASKMODAL);
+    TBoxStyle style = c.Style;
+    style.TaskModal = true;
+    const auto box = MakeMessageBox(c.Caption, "Line one\nline two", style);
     EXPECT_EQ(box->windowTitle(), c.Caption);
     EXPECT_EQ(box->text(), "Line one\nline two");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -34,11 +37,12 @@ TEST(QtDialogsTest, BoxesCarryTheirCaptionIconAndButtons) {
     EXPECT_EQ(box->standardButtons(), c.Buttons);
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
   }
-  EXPECT_EQ(MakeMessageBox("Message", "", MB_OK)->text(), "");
+  EXPECT_EQ(MakeMessageBox("Message", "", TBoxStyle{})->text(), "");
 }
 
 TEST(QtDialogsTest, SaveQuestionNamesItsThreeButtonsAndEscapeCancels) {
-  const auto box = MakeMessageBox("Query", "Save it?", MB_YESNOCANCEL | MB_ICONQUESTION);
+  const auto box =
+      MakeMessageBox("Query", "Save it?", TBoxButtons::YesNoCancel | TBoxIcon::Question);
   EXPECT_EQ(box->icon(), QMessageBox::Question);
   QStringList texts;
   for (QAbstractButton* button : box->buttons())
@@ -47,15 +51,15 @@ TEST(QtDialogsTest, SaveQuestionNamesItsThreeButtonsAndEscapeCancels) {
   EXPECT_EQ(texts, (QStringList{"Cancel", "Don't save", "Save"}));
   EXPECT_EQ(box->defaultButton(), static_cast<QPushButton*>(box->button(QMessageBox::Save)));
   EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
-  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Save))), IDYES);
-  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Discard))), IDNO);
-  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Cancel))), IDCANCEL);
+  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Save))), TBoxAnswer::Yes);
+  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Discard))), TBoxAnswer::No);
+  EXPECT_EQ(BoxAnswer(box->standardButton(box->button(QMessageBox::Cancel))), TBoxAnswer::Cancel);
 }
 
 TEST(QtDialogsTest, OnlyOkAnswersOk) {
-  EXPECT_EQ(BoxAnswer(QMessageBox::Ok), IDOK);
-  EXPECT_EQ(BoxAnswer(QMessageBox::Cancel), IDCANCEL);
-  EXPECT_EQ(BoxAnswer(QMessageBox::NoButton), IDCANCEL);
+  EXPECT_EQ(BoxAnswer(QMessageBox::Ok), TBoxAnswer::Ok);
+  EXPECT_EQ(BoxAnswer(QMessageBox::Cancel), TBoxAnswer::Cancel);
+  EXPECT_EQ(BoxAnswer(QMessageBox::NoButton), TBoxAnswer::Cancel);
 }
 
 TEST(QtDialogsTest, FiltersBecomeQtNameFilters) {
