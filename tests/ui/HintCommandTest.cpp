@@ -1,6 +1,7 @@
 // Work > "Hint" in the window: the letters it lays, the score they put, the count of hints in
 // the game file, and the word that nothing fits.
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -102,6 +103,25 @@ TEST_F(HintCommandTest, NoWordCanBeLaidWhenNothingFits) {
   EXPECT_EQ(Board(), before) << "nothing is taken back for a hint that is not there";
   EXPECT_EQ(HintsCount(), "");
   EXPECT_EQ(Text(Control<QLabel>("ScoreLabel")).rfind("Score 0", 0), 0u);
+}
+
+TEST_F(HintCommandTest, AWordAddedInPlayCountsForTheNextHint) {
+  StartGame("QQQQQQQ");
+  TakeHint();
+  EXPECT_EQ(HintLine(), "No word can be laid with these letters. Try \"New stock letters\".");
+  // QQQ is no word of the list; laid and put, it joins the list.
+  Control<QCheckBox>("AllowUnknownWordsCheckBox")->setChecked(true);
+  Control<QCheckBox>("AddToWordsListCheckBox")->setChecked(true);
+  DragPanelToCell(0, 0, 0);
+  DragPanelToCell(1, 1, 0);
+  DragPanelToCell(2, 2, 0);
+  Click(Control<QPushButton>("PutWordButton"));
+  ASSERT_EQ(Board()[0], "QQQ.......");
+  // Four Qs are left, and only QQQ holds a Q, whatever letters the stock drew.
+
+  TakeHint();
+  EXPECT_TRUE(HintLine().starts_with("Hint: QQQ for ")) << HintLine();
+  EXPECT_EQ(HintsCount(), "Hints taken: 1") << "a hint that finds nothing is not counted";
 }
 
 }  // namespace
