@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "PlayFixture.h"
 #include "QtPrinters.h"
@@ -13,30 +15,16 @@ namespace {
 
 class RoundTripTest : public TPlayFixture {
  protected:
-  struct TSnapshot {
-    std::vector<std::string> Board;
-    std::string Stock;
-    int Score = 0;
-    int LetterChanges = 0;
-    std::vector<std::pair<int, int>> LooseLetters;
+  // What the labels say, beside the game itself.
+  struct TShown {
     std::string ScoreText;
     std::string LetterChangesText;
     int WordsCount = 0;
   };
 
-  TSnapshot Snapshot() const {
-    TSnapshot snapshot;
-    snapshot.Board = Board();
-    snapshot.Stock = Stock();
-    snapshot.Score = Game().Score();
-    snapshot.LetterChanges = Game().LetterChangesCount();
-    for (const TBoardPosition p : Game().LooseLetters())
-      snapshot.LooseLetters.emplace_back(p.Column, p.Row);
-    std::sort(snapshot.LooseLetters.begin(), snapshot.LooseLetters.end());
-    snapshot.ScoreText = Text(Label("ScoreLabel"));
-    snapshot.LetterChangesText = Text(Label("LetterChangesLabel"));
-    snapshot.WordsCount = Game().Dictionary().WordsList.Count();
-    return snapshot;
+  TShown Shown() const {
+    return {Text(Label("ScoreLabel")), Text(Label("LetterChangesLabel")),
+            Game().Dictionary().WordsList.Count()};
   }
 
   void ChangeLetter(int slot, const QString& letter) {
@@ -70,28 +58,28 @@ TEST_F(RoundTripTest, TwoWordsSavedClosedAndLoadedAgainComeBackIdentical) {
   DragPanelToCell(5, 7, 8);
   DragPanelToCell(6, 8, 8);
 
-  const TSnapshot played = Snapshot();
-  ASSERT_EQ(played.Score, 9 + 3);  // CAT, then A 1 + S 1 and 1 for two letters
-  ASSERT_EQ(played.LetterChanges, 4);
-  ASSERT_EQ(played.LooseLetters.size(), 2u);
-
   Dialogs.FileAnswers.push_back(GamePath("round.cvg"));
   Action("SaveGameMenu")->trigger();
+  // The whole game as saved, so no longer modified.
+  const TGameState played = Game().State();
+  const TShown playedShown = Shown();
+  ASSERT_EQ(played.Score(), 9 + 3);  // CAT, then A 1 + S 1 and 1 for two letters
+  ASSERT_EQ(played.LetterChangesCount(), 4);
+  ASSERT_EQ(played.LooseLettersCount(), 2);
+  ASSERT_FALSE(played.GameModified());
+  const std::vector<std::string> playedBoard = Board();
   CloseWindow();
   EXPECT_TRUE(Dialogs.Boxes.empty());  // saved, so closing asked nothing
 
   OpenWindow();
   EXPECT_TRUE(Find<TBoardView>("BoardPaintBox")->isHidden());
   Action("LoadLastGameMenu")->trigger();
-  const TSnapshot loaded = Snapshot();
-  EXPECT_EQ(loaded.Board, played.Board);
-  EXPECT_EQ(loaded.Stock, played.Stock);
-  EXPECT_EQ(loaded.Score, played.Score);
-  EXPECT_EQ(loaded.LetterChanges, played.LetterChanges);
-  EXPECT_EQ(loaded.LooseLetters, played.LooseLetters);
-  EXPECT_EQ(loaded.ScoreText, played.ScoreText);
-  EXPECT_EQ(loaded.LetterChangesText, played.LetterChangesText);
-  EXPECT_EQ(loaded.WordsCount, played.WordsCount);  // the added word was saved with the game
+  EXPECT_TRUE(Game().State() == played)
+      << "board, loose letters, stock, score, changes and word options come back whole";
+  EXPECT_EQ(Board(), playedBoard);
+  EXPECT_EQ(Shown().ScoreText, playedShown.ScoreText);
+  EXPECT_EQ(Shown().LetterChangesText, playedShown.LetterChangesText);
+  EXPECT_EQ(Shown().WordsCount, playedShown.WordsCount);  // the added word was saved with it
   EXPECT_TRUE(Find<TBoardView>("BoardPaintBox")->isVisible());
   EXPECT_TRUE(Button("PutWordButton")->isEnabled());
   EXPECT_FALSE(Game().GameModified());
