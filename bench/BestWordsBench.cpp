@@ -156,10 +156,17 @@ void HintsOfAWholeGame(benchmark::State& state) {
   state.counters["score"] = loaded.Game.Score();
 }
 
+// A real read each time: a list whose file is unchanged would be taken back from memory.
 void LoadWordsList(benchmark::State& state) {
   TLoadedGame& loaded = Loaded();
-  for (auto _ : state)
+  const fs::path list =
+      fs::path(loaded.Folder.Root) / "CorvellineDictionaries" / (ListName + ".txt");
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::last_write_time(list, fs::file_time_type::clock::now());
+    state.ResumeTiming();
     loaded.Files.LoadDictionary(ListName + ".cvd");
+  }
   state.counters["words"] = loaded.Game.Dictionary().WordsList.Count();
   state.counters["MB"] = static_cast<double>(loaded.ListBytes) / 1e6;
 }
