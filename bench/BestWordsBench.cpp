@@ -17,6 +17,7 @@
 #include "foundation/MyMath.h"
 #include "foundation/Program.h"
 #include "game/DictionaryFiles.h"
+#include "QuietForm.h"
 
 namespace fs = std::filesystem;
 
@@ -24,18 +25,6 @@ namespace {
 
 const std::string ListName = "English Large";
 
-class TQuietForm final : public IFormValues {
- public:
-  int BoardSizeShown(TBoardSizeBox, int, int, int) override { return MaxBoardSize; }
-  void ShowBoardSize(TBoardSizeBox, int) override {}
-  bool IsChecked(TWordOptionBox) const override { return false; }
-  void SetChecked(TWordOptionBox, bool) override {}
-  void SetDialogFileName(TFormFileDialog, const std::string&) override {}
-  void ShowDictionaryNames(const std::string&, const std::string&) override {}
-  void SetCaption(const std::string&) override {}
-  void EnableLoadDictionary(bool) override {}
-  void ShowBoard() override {}
-};
 
 // A program folder holding the shipped dictionary, so that it loads as the game loads it.
 class TBenchFolder final {
@@ -80,7 +69,7 @@ class TLoadedGame final {
 
   TBenchFolder Folder;
   TGame Game;
-  TQuietForm Form;
+  TQuietForm Form{MaxBoardSize, false};
   TDictionaryFiles Files;
   TLexicon Lexicon;
   long ListBytes = 0;

@@ -30,23 +30,12 @@
 #include "foundation/WholeFile.h"
 #include "game/DictionaryFiles.h"
 #include "game/WordsListText.h"
+#include "QuietForm.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TQuietForm final : public IFormValues {
- public:
-  int BoardSizeShown(TBoardSizeBox, int, int, int) override { return 15; }
-  void ShowBoardSize(TBoardSizeBox, int) override {}
-  bool IsChecked(TWordOptionBox) const override { return true; }
-  void SetChecked(TWordOptionBox, bool) override {}
-  void SetDialogFileName(TFormFileDialog, const std::string&) override {}
-  void ShowDictionaryNames(const std::string&, const std::string&) override {}
-  void SetCaption(const std::string&) override {}
-  void EnableLoadDictionary(bool) override {}
-  void ShowBoard() override {}
-};
 
 std::string Folder = CORVELLINE_SHIPPED_DICTIONARIES;
 

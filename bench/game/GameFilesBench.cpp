@@ -19,23 +19,12 @@
 #include "game/GameFiles.h"
 #include "game/WordsListAnalysis.h"
 #include "game/WordsListText.h"
+#include "QuietForm.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TQuietForm final : public IFormValues {
- public:
-  int BoardSizeShown(TBoardSizeBox, int, int, int) override { return 30; }
-  void ShowBoardSize(TBoardSizeBox, int) override {}
-  bool IsChecked(TWordOptionBox) const override { return true; }
-  void SetChecked(TWordOptionBox, bool) override {}
-  void SetDialogFileName(TFormFileDialog, const std::string&) override {}
-  void ShowDictionaryNames(const std::string&, const std::string&) override {}
-  void SetCaption(const std::string&) override {}
-  void EnableLoadDictionary(bool) override {}
-  void ShowBoard() override {}
-};
 
 // Says yes to the overwrite question, so that a game is saved over and over.
 class TAgreeingDialogs final : public IDialogs {
@@ -111,7 +100,7 @@ void LoadDictionary(benchmark::State& state) {
   const std::string name = ListNames[state.range(0)];
   Folder();
   TGame game;
-  TQuietForm form;
+  TQuietForm form{30};
   TDictionaryFiles files(game, form);
   for (auto _ : state) {
     // Cleared in between, so each load reads the unchanged list again.
@@ -160,7 +149,7 @@ class TFullGame final {
   }
 
   TGame Game;
-  TQuietForm Form;
+  TQuietForm Form{30};
   TGameFiles Files;
   std::string Path;
 };
@@ -170,7 +159,7 @@ class TFullGame final {
 void NewGame(benchmark::State& state) {
   Folder();
   TGame game;
-  TQuietForm form;
+  TQuietForm form{30};
   TGameFiles files(game, form);
   files.Dictionary.DictionaryName = std::string(ListNames[state.range(0)]) + ".cvd";
   for (auto _ : state) {
