@@ -1,6 +1,5 @@
 #include "ui/CorvellineForm.h"
 
-#include <sys/stat.h>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +9,7 @@
 #include <cerrno>
 
 #include "foundation/Error.h"
+#include "foundation/File.h"
 #include "foundation/Program.h"
 #include "game/GamePaths.h"
 #include "ui/Accessibility.h"
@@ -80,10 +80,9 @@ void TCorvellineForm::BeforeRun() {
 void TCorvellineForm::CreateGameFolders() {
   SetLastSystemError(0);
   for (const std::string& folder : GameFolders()) {
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-      const int code = StoreErrno();
-      RAISE_ERR("Failed to create directory.", folder, "", code);
-    }
+    // Whatever stands there already is left to the game's later reads and saves to report.
+    if (!MakeDirectory(folder) && GetLastSystemError() != EEXIST)
+      RAISE_ERR("Failed to create directory.", folder, "", GetLastSystemError());
   }
 }
 

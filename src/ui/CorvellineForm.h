@@ -14,6 +14,7 @@
 #include "engine/Game.h"
 #include "engine/GameView.h"
 #include "foundation/Dialogs.h"
+#include "foundation/Version.h"
 #include "game/FormValues.h"
 #include "game/GameFiles.h"
 
@@ -37,7 +38,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
  public:
   // The design's client area, inside the menu bar.
   static constexpr QSize DesignClientSize{760, 510};
-  static constexpr int HelpContext = 100;
+  static constexpr int HelpContext = HelpTopicPlaying;
 
   TCorvellineForm();
   ~TCorvellineForm() override;
