@@ -7,6 +7,7 @@ set -euo pipefail
 # The word lists are the sources of the shipped dictionaries; base-files gives the full
 # texts of the licences some of them name.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libfontconfig-dev
   wamerican-small wamerican wamerican-huge wbritish wfrench wngerman witalian wdutch
   wportuguese wspanish base-files fonts-wine xvfb xauth xdotool)
 if [ "${1:-build}" = test ]; then

@@ -15,11 +15,13 @@
 namespace {
 
 void StartApplication(TRun& run, int& argc, char** argv) {
+  TFontConfigurationRead fontConfiguration;
   run.Application.emplace(argc, argv);
   run.Application->SetTitle("Corvelline");
   run.Application->setWindowIcon(ApplicationIcon());
   // The desktop matches the running windows to the installed entry and its icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(CORVELLINE_APP_ID));
+  fontConfiguration.Wait();
   LoadApplicationFonts();
   run.Dialogs = std::make_unique<TQtDialogs>();
 }

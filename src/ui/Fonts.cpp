@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // Only the regular face: the bold file of this Tahoma has barely heavier strokes, so board
@@ -23,6 +25,17 @@ bool LoadFontFile(const QString& fileName) {
 }
 
 }  // namespace
+
+TFontConfigurationRead::TFontConfigurationRead() : Reader([] { FcInit(); }) {}
+
+TFontConfigurationRead::~TFontConfigurationRead() {
+  Wait();
+}
+
+void TFontConfigurationRead::Wait() {
+  if (Reader.joinable())
+    Reader.join();
+}
 
 bool LoadApplicationFonts() {
   bool loaded = true;

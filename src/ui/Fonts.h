@@ -2,6 +2,23 @@
 #pragma once
 
 #include <QFont>
+#include <thread>
+
+// Reads the system's font configuration on a thread of its own. Begun before the application
+// connects to the display, it is mostly done by the time the first font is looked for; Wait
+// before that, so the configuration is read only once.
+class TFontConfigurationRead {
+ public:
+  TFontConfigurationRead();
+  ~TFontConfigurationRead();
+  TFontConfigurationRead(const TFontConfigurationRead&) = delete;
+  TFontConfigurationRead& operator=(const TFontConfigurationRead&) = delete;
+
+  void Wait();
+
+ private:
+  std::thread Reader;
+};
 
 // Loads Tahoma (regular and bold) from beside the executable, or else from the system's copy of
 // the same files. True when both faces are available.
