@@ -1,14 +1,8 @@
 // Any bytes load without harm, and once a file has been loaded and saved, loading and saving it
 // again gives the very same bytes.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,27 +21,6 @@ class TSilentPresenter final : public IErrorPresenter {
     return true;
   }
 };
-
-// A folder of its own, in memory where the machine has it, so that flushing costs nothing.
-std::string WorkFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
-    pattern += "/store-fuzz-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr)
-      std::abort();
-    return pattern;
-  }();
-  static const bool removedAtExit = [] {
-    return std::atexit([] { std::filesystem::remove_all(folder); }) == 0;
-  }();
-  (void)removedAtExit;
-  return folder;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Section names and keys worth reading: a few fixed ones, and those the first lines of the
 // input name. Every section is read under every key, so a few lines are plenty.
@@ -136,41 +109,29 @@ void WriteAll(TStoredTextList& store, const std::vector<TEntry>& entries) {
   }
 }
 
-// Loads the input and saves it once, as an owner does; gives the store, still bound to the
-// saved file.
-void LoadAndSave(TStoredTextList& store, const std::string& from, const std::string& to,
-                 const TNames& names) {
-  std::vector<TEntry> entries;
-  store.FileName = from;
-  store.OnLoad = [&](TStoredTextList& s) { entries = ReadAll(s, names); };
-  store.OnSave = [&](TStoredTextList& s) { WriteAll(s, entries); };
-  if (!store.Load() || !store.SaveAs(to, false))
-    std::abort();
-}
-
 }  // namespace
 
-// One save per input: the saved file, loaded, read and written back as its owner would, must
-// give the very same bytes again, and erasing must leave a store that still writes out.
+// No file per input: the store reads the bytes from memory through the same parser a file
+// goes through, and the bytes a save would write are its Text(). Hooks run as an owner's do:
+// the values read at load are written back before the (unwritten) save.
+// Loaded, read and written back as its owner would, the saved text must give the very same
+// bytes again, and erasing must leave a store that still writes out.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TSilentPresenter presenter;
   Err.SetPresenter(&presenter);
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::string folder = WorkFolder();
-  if (std::FILE* file = std::fopen((folder + "/input.ini").c_str(), "wb")) {
-    std::fwrite(input.data(), 1, input.size(), file);
-    std::fclose(file);
-  }
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   const TNames names(input);
-  TStoredTextList first;
-  LoadAndSave(first, folder + "/input.ini", folder + "/first.ini", names);
-  const std::string saved = ReadBytes(folder + "/first.ini");
-  if (saved != first.Text())
+  std::vector<TEntry> entries;
+  TStoredTextList first("input.ini");
+  first.OnLoad = [&](TStoredTextList& s) { entries = ReadAll(s, names); };
+  if (!first.LoadText(input))
     std::abort();
+  WriteAll(first, entries);
+  const std::string saved = first.Text();
 
-  TStoredTextList second(folder + "/first.ini");
+  TStoredTextList second("first.ini");
   second.OnLoad = [&](TStoredTextList& s) { WriteAll(s, ReadAll(s, names)); };
-  if (!second.Load() || second.Text() != saved)
+  if (!second.LoadText(saved) || second.Text() != saved)
     std::abort();
 
   for (const auto& section : names.Sections)

@@ -1,15 +1,16 @@
 // Any bytes as a saved game: the load reports what it cannot use and never crashes.
+// The bytes are read from memory; a dictionary the game names is still looked for on disk.
 #include "FuzzFolder.h"
 #include "engine/Game.h"
 #include "game/GameFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = FuzzFolder() + "/CorvellineGames/Fuzz.cvg";
-  WriteFuzzFile(path, data, size);
+  FuzzFolder();  // points the program file into the folder first
   TGame game;
   TSilentForm form;
   TGameFiles files(game, form);
-  files.GameStore.LoadFrom(path);
+  files.GameStore.FileName = FuzzFolder() + "/CorvellineGames/Fuzz.cvg";
+  files.GameStore.LoadText({reinterpret_cast<const char*>(data), size});
   for (int column = 0; column < 30; ++column) {
     for (int row = 0; row < 30; ++row) {
       const TBoardCell cell = game.Cell(column, row);

@@ -3,15 +3,13 @@
 #include "FuzzFolder.h"
 #include "engine/Game.h"
 #include "game/GameFiles.h"
-#include "game/GamePaths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzFolder();  // points the program file into the folder first
-  WriteFuzzFile(OptionsFilePath(), data, size);
   TGame game;
   TSilentForm form;
   TGameFiles files(game, form);
-  files.OptionsStore.LoadFrom(OptionsFilePath());
+  files.OptionsStore.LoadText({reinterpret_cast<const char*>(data), size});
   files.ReadBoardSize();
   if (game.ColumnsCount() < 1 || game.ColumnsCount() > 30 || game.RowsCount() < 1 ||
       game.RowsCount() > 30) {

@@ -205,13 +205,26 @@ TStoredTextList::TStoredTextList(std::string fileName) : FileName(std::move(file
 TStoredTextList::~TStoredTextList() = default;
 
 bool TStoredTextList::Load() {
+  const auto body = [&] { Build([this] { return TContent::FromFile(FileName); }); };
+  return !(Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, "Failed to load file.", body));
+}
+
+bool TStoredTextList::LoadText(std::string_view text) {
   const auto body = [&] {
-    Sections.reset();
-    Sections = TContent::FromFile(FileName);
-    if (OnLoad)
-      OnLoad(*this);
+    Build([text] {
+      auto content = std::make_unique<TContent>();
+      content->Parse(text);
+      return content;
+    });
   };
   return !(Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, "Failed to load file.", body));
+}
+
+void TStoredTextList::Build(const std::function<std::unique_ptr<TContent>()>& read) {
+  Sections.reset();
+  Sections = read();
+  if (OnLoad)
+    OnLoad(*this);
 }
 
 bool TStoredTextList::LoadFrom(const std::string& fileName) {

@@ -29,6 +29,8 @@ class TStoredTextList {
   // A missing file is no failure: it gives empty content.
   bool Load();
   bool LoadFrom(const std::string& fileName);
+  // As Load, with text in place of the file's bytes; FileName stays as it is.
+  bool LoadText(std::string_view text);
   // Asks before overwriting when ask is set, calls OnSave, writes. False when declined or failed.
   // The old file is replaced only once the new one is complete, so a failed save leaves it whole.
   bool Save(bool ask);
@@ -66,6 +68,9 @@ class TStoredTextList {
  private:
   struct TContent;
   std::unique_ptr<TContent> Sections;
+
+  // The body of a load: builds the content with read, then calls OnLoad.
+  void Build(const std::function<std::unique_ptr<TContent>()>& read);
 
   // The value after the first "=" of the first matching line, or nothing.
   // It points into the content, so it is used before the next write.

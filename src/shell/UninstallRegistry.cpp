@@ -76,8 +76,7 @@ void SetUninstallRegistry(const std::string& keyName, const std::string& display
     }
     TStoredTextList registry;
     OpenRegistry(registry, path);
-    registry.WriteText(key, "DisplayName", displayName);
-    registry.WriteText(key, "UninstallString", uninstallString);
+    WriteUninstallEntry(registry, keyName, displayName, uninstallString);
     SaveRegistry(registry);
   });
 }
@@ -87,23 +86,34 @@ void DeleteUninstallerRegistry(const std::string& keyName) {
     const std::string path = GetRegistryFilePath();
     if (path.empty() || keyName.empty() || !PathExists(path))
       return;
-    const std::string key = UninstallKey + keyName;
     TStoredTextList registry;
     OpenRegistry(registry, path);
-    bool erased = false;
-    for (const std::string& name : registry.SectionNames()) {
-      if (IsKeyOrSubkey(name, key)) {
-        registry.EraseSection(name);
-        erased = true;
-      }
-    }
-    if (!erased)
+    if (!EraseUninstallKey(registry, keyName))
       return;
     // The file goes with the last record in it; a save would leave it empty.
     if (registry.SectionNames().empty() && RemoveFile(path))
       return;
     SaveRegistry(registry);
   });
+}
+
+void WriteUninstallEntry(TStoredTextList& registry, const std::string& keyName,
+                         const std::string& displayName, const std::string& uninstallString) {
+  const std::string key = UninstallKey + keyName;
+  registry.WriteText(key, "DisplayName", displayName);
+  registry.WriteText(key, "UninstallString", uninstallString);
+}
+
+bool EraseUninstallKey(TStoredTextList& registry, const std::string& keyName) {
+  const std::string key = UninstallKey + keyName;
+  bool erased = false;
+  for (const std::string& name : registry.SectionNames()) {
+    if (IsKeyOrSubkey(name, key)) {
+      registry.EraseSection(name);
+      erased = true;
+    }
+  }
+  return erased;
 }
 
 void AddUninstallFolders(const std::string& keyName, const std::vector<std::string>& folders) {

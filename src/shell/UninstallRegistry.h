@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class TStoredTextList;
+
 // The registry file of the local-machine root.
 std::string GetRegistryFilePath();
 // Writes "DisplayName" and "UninstallString" under the uninstall key keyName, creating it.
@@ -13,6 +15,12 @@ void SetUninstallRegistry(const std::string& keyName, const std::string& display
                           const std::string& uninstallString);
 // Removes the uninstall key keyName with its subkeys. Failures are dropped.
 void DeleteUninstallerRegistry(const std::string& keyName);
+
+// The edits of the two above on a registry already read into memory; the callers save it.
+void WriteUninstallEntry(TStoredTextList& registry, const std::string& keyName,
+                         const std::string& displayName, const std::string& uninstallString);
+// True when there was such a key to remove.
+bool EraseUninstallKey(TStoredTextList& registry, const std::string& keyName);
 
 // Records under the existing uninstall key keyName the folders an install made, so that the
 // uninstall can take them away again once they are empty. Folders recorded by an earlier

@@ -117,8 +117,17 @@ TEST_F(StoredTextListTest, LoadThenSaveGivesTheCanonicalBytes) {
        "\xEF\xBB\xBF[Game]\r\nColumnsCount=12\r\n", "[Game]\r\nColumnsCount=12\r\n\r\n"},
       {"only at the very start", "[A]\r\n\xEF\xBB\xBF[B]\r\n", "[A]\r\n\xEF\xBB\xBF[B]\r\n\r\n"},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(Resave(c.File), c.Saved) << c.Name;
+    // Text in memory reads as the same bytes in a file do.
+    TStoredTextList fromText("Kept.cvg");
+    int loads = 0;
+    fromText.OnLoad = [&](TStoredTextList&) { ++loads; };
+    EXPECT_TRUE(fromText.LoadText(c.File)) << c.Name;
+    EXPECT_EQ(fromText.Text(), c.Saved) << c.Name;
+    EXPECT_EQ(loads, 1) << c.Name;
+    EXPECT_EQ(fromText.FileName, "Kept.cvg") << c.Name;
+  }
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
