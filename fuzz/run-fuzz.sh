@@ -16,8 +16,12 @@ corpus=$build/corpus/$target
 mkdir -p "$corpus"
 seeds=()
 [ -d "fuzz/seeds/$target" ] && seeds=("fuzz/seeds/$target")
+# An options file the game writes is a dozen short lines; longer inputs only add lines of
+# kinds the store target reads at full length. A later -max_len in the options wins.
+limits=()
+[ "$target" = fuzz_read_options ] && limits=(-max_len=1024)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 exec "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-  -artifact_prefix="$build/" "$@" \
+  -artifact_prefix="$build/" "${limits[@]}" "$@" \
   "$corpus" "${seeds[@]}"

@@ -1,11 +1,11 @@
 #include "FuzzFolder.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "foundation/Program.h"
 
@@ -37,6 +37,16 @@ const std::string& FuzzFolder() {
 }
 
 void WriteFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // Rewritten in place, so that every name linked to the file sees the new bytes.
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (file < 0)
+    std::abort();
+  while (size > 0) {
+    const ssize_t written = ::write(file, data, size);
+    if (written <= 0)
+      std::abort();
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  ::close(file);
 }

@@ -1,13 +1,23 @@
 // Any bytes as a dictionary and as its words list.
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "FuzzFolder.h"
 #include "engine/Game.h"
 #include "foundation/Error.h"
 #include "game/DictionaryFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string folder = FuzzFolder() + "/CorvellineDictionaries/";
+  // The dictionary and its words list are one file under two names: one write per input.
+  static const std::string folder = [] {
+    const std::string folder = FuzzFolder() + "/CorvellineDictionaries/";
+    WriteFuzzFile(folder + "Fuzz.cvd", nullptr, 0);
+    if (::link((folder + "Fuzz.cvd").c_str(), (folder + "Fuzz.txt").c_str()) != 0)
+      std::abort();
+    return folder;
+  }();
   WriteFuzzFile(folder + "Fuzz.cvd", data, size);
-  WriteFuzzFile(folder + "Fuzz.txt", data, size);
   TGame game;
   TSilentForm form;
   TDictionaryFiles files(game, form);
