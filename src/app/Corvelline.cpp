@@ -1,5 +1,6 @@
 #include "app/Corvelline.h"
 
+#include <QImageReader>
 #include <QSocketNotifier>
 
 #include "app/FirstPaint.h"
@@ -21,6 +22,9 @@ void StartApplication(TRun& run, int& argc, char** argv) {
   run.Application->setWindowIcon(ApplicationIcon());
   // The desktop matches the running windows to the installed entry and its icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(CORVELLINE_APP_ID));
+  // Qt loads its image readers at the first picture the style draws (the menu bar asks for one
+  // as it is made); loaded here they come while the font configuration is still being read.
+  QImageReader::supportedImageFormats();
   fontConfiguration.Wait();
   LoadApplicationFonts();
   run.Dialogs = std::make_unique<TQtDialogs>();
