@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "FuzzFolder.h"
 #include "engine/Game.h"
@@ -28,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (int value : game.Dictionary().LetterProbabilities) {
     if (value < 0 || value > 1000)
+      __builtin_trap();
+  }
+  // The words' index is made at the first look-up, which hashes every line read.
+  const TWordsList& words = game.Dictionary().WordsList;
+  if (words.Count() > 0) {
+    const int last = words.Count() - 1;
+    const std::string word(words.Entry(last));
+    const auto found = words.IndexOf(word);
+    if (!found || *found > last)
       __builtin_trap();
   }
   return 0;
