@@ -65,15 +65,15 @@ std::string DesktopPath() {
   return home.empty() ? home : home + "/Desktop";
 }
 
-std::string FolderOfKind(int folderKind) {
+std::string FolderOfKind(TShellFolder folderKind) {
   switch (folderKind) {
-    case CSIDL_DESKTOPDIRECTORY:
+    case TShellFolder::CSIDL_DESKTOPDIRECTORY:
       return DesktopPath();
-    case CSIDL_PROGRAMS: {
+    case TShellFolder::CSIDL_PROGRAMS: {
       const std::string data = GetDataHomePath();
       return data.empty() ? data : data + "/applications";
     }
-    case CSIDL_PROGRAM_FILES:
+    case TShellFolder::CSIDL_PROGRAM_FILES:
       return GetDataHomePath();
     default:
       return {};
@@ -132,7 +132,7 @@ void ClearReadOnlyAttr(const std::string& path) {
     ::chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR);
 }
 
-std::string GetSystemDirectoryPath(int folderKind) {
+std::string GetSystemDirectoryPath(TShellFolder folderKind) {
   std::string folder;
   GuardDrop(ERR_SITE, [&] {
     SetLastSystemError(0);
@@ -144,18 +144,18 @@ std::string GetSystemDirectoryPath(int folderKind) {
 }
 
 std::string GetDesktopPath() {
-  return GetSystemDirectoryPath(CSIDL_DESKTOPDIRECTORY);
+  return GetSystemDirectoryPath(TShellFolder::CSIDL_DESKTOPDIRECTORY);
 }
 
 std::string GetProgramLinksPath() {
-  return GetSystemDirectoryPath(CSIDL_PROGRAMS);
+  return GetSystemDirectoryPath(TShellFolder::CSIDL_PROGRAMS);
 }
 
 std::string GetProgramFilesPath() {
-  return GetSystemDirectoryPath(CSIDL_PROGRAM_FILES);
+  return GetSystemDirectoryPath(TShellFolder::CSIDL_PROGRAM_FILES);
 }
 
-std::string GetSystemDirectoryName(int folderKind) {
+std::string GetSystemDirectoryName(TShellFolder folderKind) {
   return FolderOfKind(folderKind);
 }
 

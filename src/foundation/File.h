@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// Shell folder kinds for GetSystemDirectoryPath.
-enum : int {
+// Shell folder kinds for GetSystemDirectoryPath, numbered as the installer's design numbers them.
+enum class TShellFolder : int {
   CSIDL_PROGRAMS = 0x0002,
   CSIDL_DESKTOPDIRECTORY = 0x0010,
   CSIDL_PROGRAM_FILES = 0x0026,
@@ -26,13 +26,13 @@ void ClearReadOnlyAttr(const std::string& path);
 
 // The folder of the given kind with a trailing delimiter, created when missing;
 // empty when it cannot be named or made.
-std::string GetSystemDirectoryPath(int folderKind);
+std::string GetSystemDirectoryPath(TShellFolder folderKind);
 std::string GetDesktopPath();
 std::string GetProgramLinksPath();
 std::string GetProgramFilesPath();
 // The folder of the given kind as GetSystemDirectoryPath names it, without a trailing
 // delimiter and without making it.
-std::string GetSystemDirectoryName(int folderKind);
+std::string GetSystemDirectoryName(TShellFolder folderKind);
 // Where the player's programs keep their data: $XDG_DATA_HOME, or ~/.local/share when that is
 // unset or relative. No delimiter at the end; not created.
 std::string GetDataHomePath();

@@ -150,8 +150,8 @@ std::vector<std::string> MissingFolders(const std::vector<std::string>& folders)
 
 std::vector<std::string> FoldersOnTheWay(const std::string& folder,
                                          const std::string& menuFolderName) {
-  return MissingFolders({folder, GetSystemDirectoryName(CSIDL_DESKTOPDIRECTORY),
-                         Join(GetSystemDirectoryName(CSIDL_PROGRAMS), menuFolderName),
+  return MissingFolders({folder, GetSystemDirectoryName(TShellFolder::CSIDL_DESKTOPDIRECTORY),
+                         Join(GetSystemDirectoryName(TShellFolder::CSIDL_PROGRAMS), menuFolderName),
                          GetParentPath(GetRegistryFilePath()),
                          GetParentPath(GetMenuDirectoryPath(menuFolderName)),
                          GetParentPath(GetMenuMergePath(menuFolderName))});
@@ -170,7 +170,7 @@ bool IsSameOrBelow(const std::string& path, const std::string& folder) {
 // Only the folders on the uninstall's own way are taken, and only once they are empty: never
 // the desktop folder itself, whatever the record says.
 void RemoveMadeFolders(const std::vector<std::string>& made, const std::vector<std::string>& ways) {
-  const std::string desktop = WithoutFinalDelimiter(GetSystemDirectoryName(CSIDL_DESKTOPDIRECTORY));
+  const std::string desktop = WithoutFinalDelimiter(GetSystemDirectoryName(TShellFolder::CSIDL_DESKTOPDIRECTORY));
   for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
     const bool onTheWay = std::any_of(ways.begin(), ways.end(), [&](const std::string& way) {
       return IsSameOrBelow(way, *folder);
@@ -268,9 +268,9 @@ void TInstallProcedure::Install(const std::string& parent) {
                 const std::string folder = Join(parent, distributionName);
                 const std::string executable = InstalledExecutable(folder, ProgramTitle);
                 const std::string menuFolder =
-                    Join(GetSystemDirectoryName(CSIDL_PROGRAMS), distributionName);
+                    Join(GetSystemDirectoryName(TShellFolder::CSIDL_PROGRAMS), distributionName);
                 const std::vector<TPlannedLink> links = PlannedLinks(
-                    Join(GetSystemDirectoryName(CSIDL_DESKTOPDIRECTORY),
+                    Join(GetSystemDirectoryName(TShellFolder::CSIDL_DESKTOPDIRECTORY),
                          ProgramTitle + GetLinkExtension(executable)),
                     menuFolder, folder, executable, ProgramTitle);
                 CheckBeforeInstall(folder, menuFolder, links);

@@ -146,11 +146,9 @@ THelpWindow* TInstallForm::HelpWindow() const {
 }
 
 void TInstallForm::SendComment(const std::string& mailAddress) {
-  if (IsWindows2000OrLater()) {
-    SendMailWithDialog(mailAddress, "General comment on " + ProgramTitle, CommentBody);
-  } else {
-    SendMailTo(ContactMailAddress);
-  }
+  // Every Linux counts as a current system, so the mail always opens filled in; the plain
+  // address-only mail of older systems is never needed here.
+  SendMailWithDialog(mailAddress, "General comment on " + ProgramTitle, CommentBody);
 }
 
 void TInstallForm::SendEmailButtonClick() {

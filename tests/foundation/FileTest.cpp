@@ -134,7 +134,7 @@ TEST_F(FileTest, DesktopComesFromTheUserDirsFile) {
 }
 
 TEST_F(FileTest, SystemFolderThatCannotBeNamedOrMadeIsEmpty) {
-  EXPECT_EQ(GetSystemDirectoryPath(0x0005), "");
+  EXPECT_EQ(GetSystemDirectoryPath(static_cast<TShellFolder>(0x0005)), "");
   Home.SetVariable("XDG_DATA_HOME", MakeFile("plain-file") + "/data");
   TRecordingPresenter presenter;
   EXPECT_EQ(GetProgramLinksPath(), "");
