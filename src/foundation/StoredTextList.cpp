@@ -1,6 +1,7 @@
 #include "foundation/StoredTextList.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,19 +22,30 @@ bool IsHeader(std::string_view line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
+// The first c in [from, end), or end.
+const char* FindByte(const char* from, const char* end, char c) {
+  const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
 // Calls take(line) for every line of text up to its first NUL. CR LF, CR and LF all end a line.
+// The next CR and the next LF are each looked for again only once a line has passed them, so
+// a text of one kind of line end is searched once for the other kind.
 template <class Take>
 void ForEachLine(std::string_view text, Take&& take) {
   text = text.substr(0, text.find('\0'));
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-      ++end;
-    take(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-      ++end;
-    start = end + 1;
+  const char* const end = text.data() + text.size();
+  const char* start = text.data();
+  const char* cr = FindByte(start, end, '\r');
+  const char* lf = FindByte(start, end, '\n');
+  while (start < end) {
+    if (cr < start)
+      cr = FindByte(start, end, '\r');
+    if (lf < start)
+      lf = FindByte(start, end, '\n');
+    const char* lineEnd = cr < lf ? cr : lf;
+    take(std::string_view(start, static_cast<std::size_t>(lineEnd - start)));
+    start = lineEnd == cr && lf == cr + 1 ? lf + 1 : lineEnd + 1;
   }
 }
 

@@ -103,6 +103,8 @@ TEST_F(StoredTextListTest, LoadThenSaveGivesTheCanonicalBytes) {
   const TResaveCase cases[] = {
       {"every line end", "[A]\r\nx=1\ry=2\nz=3", "[A]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n"},
       {"CR CR is two line ends", "[A]\r\rx=1\n\n", "[A]\r\nx=1\r\n\r\n"},
+      {"line ends of every kind in a row", "[A]\r\n\r\na=1\n\rb=2\r\r\nc=3\r",
+       "[A]\r\na=1\r\nb=2\r\nc=3\r\n\r\n"},
       {"NUL ends the text", std::string("[A]\nx=1\0\ny=2", 12), "[A]\r\nx=1\r\n\r\n"},
       {"comments, empty lines, lines before the first header",
        "top=1\n;note\n\n[A]\n;x=2\n\nplain\n", "[A]\r\nplain\r\n\r\n"},
