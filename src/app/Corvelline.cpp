@@ -19,7 +19,7 @@ void StartApplication(TRun& run, int& argc, char** argv) {
   TFontConfigurationRead fontConfiguration;
   run.Application.emplace(argc, argv);
   run.Application->SetTitle("Corvelline");
-  run.Application->setWindowIcon(ApplicationIcon());
+  run.Application->setWindowIcon(ApplicationIconForFirstShow());
   // The desktop matches the running windows to the installed entry and its icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(CORVELLINE_APP_ID));
   // Qt loads its image readers at the first picture the style draws (the menu bar asks for one
@@ -77,6 +77,9 @@ void RunWindows(TRun& run) {
     run.MainWindow->BeforeRun();
     mainWindow = run.MainWindow.get();
   }
+  // The window manager is handed every listed size of the icon as the window appears: the small
+  // ones come with it, the large ones once it is painted.
+  AfterFirstPaint(mainWindow, [&run] { run.Application->setWindowIcon(ApplicationIcon()); });
   WatchFirstPaint(mainWindow);
   mainWindow->show();
   BringBackOnRequest(run, mainWindow);

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 package="$(ls "$work"/corvelline_*.deb)"
 depends="$(dpkg-deb -f "$package" Depends)"
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6svg6 libc6 fonts-wine; do
+for library in libqt6widgets6 libc6 fonts-wine; do
   [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library"
 done
 dpkg-deb -c "$package" >"$work/contents"

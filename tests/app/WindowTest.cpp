@@ -64,6 +64,18 @@ TEST_F(WindowTest, StartsIntoItsMainWindowAndEndsNormallyWhenClosed) {
   EXPECT_TRUE(QDir(Folder.filePath("CorvellineDictionaries")).exists());
 }
 
+TEST_F(WindowTest, TheWindowManagerGetsTheIconAtEverySizeOnceTheWindowIsUp) {
+  const pid_t game = Start();
+  ASSERT_GT(game, 0);
+  const std::vector<TWindowId> windows = Screen.WaitForWindow("Corvelline", StartSeconds);
+  ASSERT_EQ(windows.size(), 1u);
+  // The large pictures follow the window's first paint, the small ones come with the window.
+  EXPECT_TRUE(Screen.WaitUntil(StartSeconds, &TXScreen::HasSmallAndLargeIcons, windows[0]));
+  EXPECT_EQ(Screen.IconSizes(windows[0]), (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
+  Screen.Close(windows[0]);
+  EXPECT_EQ(WaitForExit(game, EndSeconds), 0);
+}
+
 TEST_F(WindowTest, SecondStartLeavesNoWindowAndEndsAtOnce) {
   const pid_t first = Start();
   ASSERT_GT(first, 0);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -223,6 +224,39 @@ bool TXScreen::IsMinimised(TWindowId window) {
   XWindowAttributes attributes{};
   return XGetWindowAttributes(Connection, window, &attributes) != 0 &&
          attributes.map_state == IsUnmapped && WindowManagerState(window) == IconicState;
+}
+
+std::vector<int> TXScreen::IconSizes(TWindowId window) {
+  const Atom icon = XInternAtom(Connection, "_NET_WM_ICON", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  std::vector<int> sizes;
+  if (XGetWindowProperty(Connection, window, icon, 0, 1L << 20, False, XA_CARDINAL, &type, &format,
+                         &count, &left, &data) == Success &&
+      data != nullptr) {
+    // Width, height, then width x height pixels, picture after picture (32-bit items come as
+    // longs).
+    const auto* items = reinterpret_cast<const long*>(data);
+    for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+      const unsigned long width = static_cast<unsigned long>(items[at]);
+      const unsigned long height = static_cast<unsigned long>(items[at + 1]);
+      if (width == 0 || height == 0 || width * height > count - at - 2)
+        break;
+      sizes.push_back(static_cast<int>(width));
+      at += 2 + width * height;
+    }
+    XFree(data);
+  }
+  return sizes;
+}
+
+bool TXScreen::HasSmallAndLargeIcons(TWindowId window) {
+  const std::vector<int> sizes = IconSizes(window);
+  return std::find(sizes.begin(), sizes.end(), 16) != sizes.end() &&
+         std::find(sizes.begin(), sizes.end(), 256) != sizes.end();
 }
 
 bool TXScreen::WaitUntil(int seconds, bool (TXScreen::*check)(TWindowId), TWindowId window) {

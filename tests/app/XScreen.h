@@ -34,6 +34,10 @@ class TXScreen final {
   bool IsNormal(TWindowId window);
   // Unmapped and iconified by the window manager.
   bool IsMinimised(TWindowId window);
+  // The widths of the pictures the window hands the window manager as its icon, in their order.
+  std::vector<int> IconSizes(TWindowId window);
+  // The icon holds the sizes a title bar shows (16 pixels) and a task switcher's largest (256).
+  bool HasSmallAndLargeIcons(TWindowId window);
   // Waits until check holds, for at most the given time.
   bool WaitUntil(int seconds, bool (TXScreen::*check)(TWindowId), TWindowId window);
   // Gives window the keyboard focus and types key (an xdotool key name) into it.
