@@ -16,8 +16,9 @@
 namespace {
 
 void StartApplication(TRun& run, int& argc, char** argv) {
-  TFontConfigurationRead fontConfiguration;
+  TFontSetUp fonts;
   run.Application.emplace(argc, argv);
+  fonts.ApplicationMade();
   run.Application->SetTitle("Corvelline");
   run.Application->setWindowIcon(ApplicationIconForFirstShow());
   // The desktop matches the running windows to the installed entry and its icon by this name.
@@ -25,8 +26,7 @@ void StartApplication(TRun& run, int& argc, char** argv) {
   // Qt loads its image readers at the first picture the style draws (the menu bar asks for one
   // as it is made); loaded here they come while the font configuration is still being read.
   QImageReader::supportedImageFormats();
-  fontConfiguration.Wait();
-  LoadApplicationFonts();
+  fonts.Wait();
   run.Dialogs = std::make_unique<TQtDialogs>();
 }
 

@@ -2,22 +2,36 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
-// Reads the system's font configuration on a thread of its own. Begun before the application
-// connects to the display, it is mostly done by the time the first font is looked for; Wait
-// before that, so the configuration is read only once.
-class TFontConfigurationRead {
+// Sets the fonts up on a thread of its own. Begun before the application connects to the
+// display, it reads the system's font configuration at once; once told the application is made,
+// it loads Tahoma (as LoadApplicationFonts does) and has Qt list the system's fonts, whose
+// database takes calls from any thread. All of it is mostly done by the time the first font is
+// looked for; Wait before that, so the configuration is read and the fonts listed only once.
+class TFontSetUp {
  public:
-  TFontConfigurationRead();
-  ~TFontConfigurationRead();
-  TFontConfigurationRead(const TFontConfigurationRead&) = delete;
-  TFontConfigurationRead& operator=(const TFontConfigurationRead&) = delete;
+  TFontSetUp();
+  ~TFontSetUp();
+  TFontSetUp(const TFontSetUp&) = delete;
+  TFontSetUp& operator=(const TFontSetUp&) = delete;
 
+  // The application exists: Tahoma may be loaded into it.
+  void ApplicationMade();
   void Wait();
 
  private:
-  std::thread Reader;
+  void Release(bool load);
+
+  std::mutex Lock;
+  std::condition_variable Released;
+  bool Told = false;
+  bool Load = false;
+  QStringList Folders;
+  std::thread Worker;
 };
 
 // Loads Tahoma (regular and bold) from beside the executable, or else from the system's copy of
