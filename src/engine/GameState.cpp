@@ -56,12 +56,14 @@ void TGameState::SetBoardSize(int columns, int rows) {
     if (!GameBoard.Contains(Loose[i]))
       Loose[i] = Loose[--LooseCount];
   }
-  // Nothing may linger off the board, where no one would ever see or clear it.
+  // Nothing may linger off the board, where no one would ever see or clear it: the columns
+  // beyond it go whole, and each column in play loses the rows below it.
   for (int column = 0; column < MaxBoardSize; ++column) {
-    for (int row = 0; row < MaxBoardSize; ++row) {
-      if (!GameBoard.Contains(column, row))
-        GameBoard.Cells[column][row] = {};
-    }
+    auto& cells = GameBoard.Cells[column];
+    if (column < GameBoard.ColumnsCount)
+      std::fill(cells.begin() + GameBoard.RowsCount, cells.end(), TBoardCell{});
+    else
+      cells = {};
   }
 }
 

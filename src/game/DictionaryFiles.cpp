@@ -24,7 +24,7 @@ const std::string LengthScoresSection = "LengthScores";
 
 TDictionaryFiles::TDictionaryFiles(TGame& game, IFormValues& form, IGameView* view)
     : Game(game), Form(form), View(view) {
-  DictionaryStore.FileName = CurrentDictionaryPath();
+  // The store learns its file at each load.
   DictionaryStore.OnLoad = [this](TStoredTextList& store) { ReadDictionary(store); };
 }
 
@@ -37,9 +37,13 @@ std::string TDictionaryFiles::CurrentDictionaryPath() const {
 }
 
 std::string TDictionaryFiles::WordsListPath() {
+  return WordsListPathBeside(CurrentDictionaryPath());
+}
+
+std::string TDictionaryFiles::WordsListPathBeside(const std::string& dictionaryPath) {
   if (WordsListName.empty())
     WordsListName = RemovePathExtension(DictionaryName);
-  return PathWithDelimiter(GetParentPath(CurrentDictionaryPath())) + WordsListName + ".txt";
+  return PathWithDelimiter(GetParentPath(dictionaryPath)) + WordsListName + ".txt";
 }
 
 std::string TDictionaryFiles::PlayerWordsListPath() {
@@ -84,9 +88,10 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
           View->ShowWordsCount(std::nullopt);
         DictionaryName.clear();
         WordsListName.clear();
-        const std::string path = DictionaryPath(name);
-        if (IsPlainFileName(name) && PathExists(path)) {
-          LoadFoundDictionary(name);
+        const std::optional<std::string> path =
+            IsPlainFileName(name) ? ExistingDictionaryPath(name) : std::nullopt;
+        if (path) {
+          LoadFoundDictionary(name, *path);
         } else {
           ForgetDictionary();
         }
@@ -98,10 +103,10 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
       });
 }
 
-void TDictionaryFiles::LoadFoundDictionary(const std::string& name) {
+void TDictionaryFiles::LoadFoundDictionary(const std::string& name, const std::string& path) {
   DictionaryName = name;
   // A dictionary the store cannot read is reported there; the game goes on with what was read.
-  DictionaryStore.LoadFrom(CurrentDictionaryPath());
+  DictionaryStore.LoadFrom(path);
   ShowDictionaryNames();
   if (!WordsListName.empty() && !IsPlainFileName(WordsListName)) {
     DictionaryName.clear();
@@ -109,22 +114,28 @@ void TDictionaryFiles::LoadFoundDictionary(const std::string& name) {
     ForgetDictionary();
     return;
   }
-  ReadWordsList();
+  ReadWordsList(path);
 }
 
-void TDictionaryFiles::ReadWordsList() {
-  std::string path = PlayerWordsListPath();
-  if (!PathExists(path))
-    path = WordsListPath();
-  if (!PathExists(path)) {
+void TDictionaryFiles::ReadWordsList(const std::string& dictionaryPath) {
+  // The player's copy first, where a system install keeps it; elsewhere it is the list itself.
+  std::string path = WordsListPathBeside(dictionaryPath);
+  std::optional<TFileStamp> stamp;
+  bool found = false;
+  if (IsSystemInstall()) {
+    const std::string own = PlayerDictionariesDirectory(true) + WordsListName + ".txt";
+    found = Look(own, stamp);
+    if (found)
+      path = own;
+  }
+  // Taken before the read: a file that changes meanwhile then differs from it next time.
+  if (!found && !Look(path, stamp)) {
     DropWordsListSetAside();
     return;
   }
   SetWordsListAside();
   TDictionary& dictionary = Game.Dictionary();
   dictionary.WordsListModified = false;
-  // Taken before the read: a file that changes meanwhile then differs from it next time.
-  const std::optional<TFileStamp> stamp = StampOf(path);
   const bool unchanged = stamp && SetAsideStamp == stamp;
   // Either the very list a read would give, or the old list's memory for the new one.
   dictionary.WordsList.Swap(WordsListSetAside);
@@ -157,13 +168,17 @@ void TDictionaryFiles::DropWordsListSetAside() {
   WordsListIsSetAside = false;
 }
 
-std::optional<TDictionaryFiles::TFileStamp> TDictionaryFiles::StampOf(const std::string& path) {
+bool TDictionaryFiles::Look(const std::string& path, std::optional<TFileStamp>& stamp) {
+  stamp.reset();
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-    return std::nullopt;
-  return TFileStamp{info.st_dev,         info.st_ino,          info.st_size,
-                    info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
-                    info.st_ctim.tv_nsec};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0)
+    return false;
+  if (S_ISREG(info.st_mode)) {
+    stamp = TFileStamp{info.st_dev,         info.st_ino,          info.st_size,
+                       info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
+                       info.st_ctim.tv_nsec};
+  }
+  return true;
 }
 
 void TDictionaryFiles::ForgetDictionary() {

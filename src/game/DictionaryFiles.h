@@ -44,8 +44,9 @@ class TDictionaryFiles final {
  private:
   static std::string DefaultName();
   void ForgetDictionary();
-  void LoadFoundDictionary(const std::string& path);
-  void ReadWordsList();
+  void LoadFoundDictionary(const std::string& name, const std::string& path);
+  std::string WordsListPathBeside(const std::string& dictionaryPath);
+  void ReadWordsList(const std::string& dictionaryPath);
   void SetWordsListAside();
   void DropWordsListSetAside();
 
@@ -65,7 +66,9 @@ class TDictionaryFiles final {
     long ChangedNanoseconds = 0;
     bool operator==(const TFileStamp&) const = default;
   };
-  static std::optional<TFileStamp> StampOf(const std::string& path);
+  // True when something is at path, as PathExists tells; the stamp is given only for a
+  // regular file. One look serves both.
+  static bool Look(const std::string& path, std::optional<TFileStamp>& stamp);
 
   // The file the list in the game was read from, with the list's count then; empty once the
   // list is no longer what the file gave.

@@ -1,5 +1,6 @@
 #include "game/GameFiles.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "foundation/Error.h"
@@ -25,14 +26,19 @@ char StoredLetter(char letter) {
   return letter >= 'A' && letter <= 'Z' ? letter : 0;
 }
 
+// The locale folds plain ASCII as ASCII does, so only a name with other bytes needs the
+// locale's folding.
+bool IsGameSectionName(std::string_view name) {
+  const bool ascii = std::all_of(name.begin(), name.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? SameAsciiText(name, GameSection) : SameText(name, GameSection);
+}
+
 // A game file has the game's own section, however little it holds. A file without it is
 // another kind of file, or none at all.
 bool IsGameContent(const TStoredTextList& store) {
-  for (const std::string& name : store.SectionNames()) {
-    if (SameText(name, GameSection))
-      return true;
-  }
-  return false;
+  const std::vector<std::string> names = store.SectionNames();
+  return std::any_of(names.begin(), names.end(), IsGameSectionName);
 }
 
 }  // namespace
@@ -42,10 +48,13 @@ std::string GameTitleText(const std::string& title) {
 }
 
 TGameFiles::TGameFiles(TGame& game, IFormValues& form, IGameView* view)
+    : TGameFiles(game, form, view, IsSystemInstall()) {}
+
+TGameFiles::TGameFiles(TGame& game, IFormValues& form, IGameView* view, bool systemInstall)
     : Dictionary(game, form, view),
-      OptionsStore(OptionsFilePath()),
+      OptionsStore(OptionsFilePath(systemInstall)),
       GameStore(GetProgramPath()),
-      GameFileName(GamesDirectory() + "*" + GameFileExtension),
+      GameFileName(GamesDirectory(systemInstall) + "*" + GameFileExtension),
       Game(game),
       Form(form) {
   OptionsStore.OnLoad = [this](TStoredTextList& store) { ReadOptions(store); };

@@ -51,6 +51,12 @@ class TGameFiles final {
 
   void ShowGameTitle(const std::string& title);
 
+  // The game the last ReadGame read to the end, before any load takes it; nullptr when that
+  // file was no game or failed part-way.
+  const TGameState* ReadGameState() const {
+    return ReadGameResult ? &ReadGameResult->State : nullptr;
+  }
+
  private:
   // The shared settings block as a file gives it, before anything shows it.
   struct TSettings {
@@ -65,6 +71,8 @@ class TGameFiles final {
     TSettings Settings;
     TGameState State;
   };
+
+  TGameFiles(TGame& game, IFormValues& form, IGameView* view, bool systemInstall);
 
   int BoardSizeShown(TBoardSizeBox box);
   int ReadBoardDimension(TStoredTextList& store, TBoardSizeBox box, const std::string& key);

@@ -59,15 +59,27 @@ std::string DictionariesDirectory() {
 }
 
 std::string GamesDirectory() {
-  return (IsSystemInstall() ? PlayerDataFolder() : GetProgramPath()) + GamesFolderName;
+  return GamesDirectory(IsSystemInstall());
+}
+
+std::string GamesDirectory(bool systemInstall) {
+  return (systemInstall ? PlayerDataFolder() : GetProgramPath()) + GamesFolderName;
 }
 
 std::string PlayerDictionariesDirectory() {
-  return IsSystemInstall() ? PlayerDataFolder() + DictionariesFolderName : DictionariesDirectory();
+  return PlayerDictionariesDirectory(IsSystemInstall());
+}
+
+std::string PlayerDictionariesDirectory(bool systemInstall) {
+  return systemInstall ? PlayerDataFolder() + DictionariesFolderName : DictionariesDirectory();
 }
 
 std::string OptionsFilePath() {
-  return (IsSystemInstall() ? PlayerConfigFolder() : GetProgramPath()) + "Corvelline.ini";
+  return OptionsFilePath(IsSystemInstall());
+}
+
+std::string OptionsFilePath(bool systemInstall) {
+  return (systemInstall ? PlayerConfigFolder() : GetProgramPath()) + "Corvelline.ini";
 }
 
 std::string ErrorLogPath() {
@@ -86,10 +98,27 @@ std::vector<std::string> GameFolders() {
 }
 
 std::string DictionaryPath(const std::string& name) {
-  const std::string own = PathWithDelimiter(PlayerDictionariesDirectory()) + name;
+  // Outside a system install the player's folder is the shipped one, so there is one place.
+  if (IsSystemInstall()) {
+    std::string own = PathWithDelimiter(PlayerDictionariesDirectory(true)) + name;
+    if (PathExists(own))
+      return own;
+  }
+  return PathWithDelimiter(DictionariesDirectory()) + name;
+}
+
+std::optional<std::string> ExistingDictionaryPath(const std::string& name) {
+  const bool systemInstall = IsSystemInstall();
+  std::string own = PathWithDelimiter(PlayerDictionariesDirectory(systemInstall)) + name;
   if (PathExists(own))
     return own;
-  return PathWithDelimiter(DictionariesDirectory()) + name;
+  // Outside a system install the player's folder is the shipped one: it was just looked in.
+  if (!systemInstall)
+    return std::nullopt;
+  std::string shipped = PathWithDelimiter(DictionariesDirectory()) + name;
+  if (PathExists(shipped))
+    return shipped;
+  return std::nullopt;
 }
 
 bool IsPlainFileName(std::string_view name) {

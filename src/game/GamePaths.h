@@ -1,6 +1,7 @@
 // Where the game keeps its files, and which names it accepts for them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ std::string GamesDirectory();
 std::string PlayerDictionariesDirectory();
 // Beside the program, or in $XDG_CONFIG_HOME/corvelline/ in a system install.
 std::string OptionsFilePath();
+// The same places once IsSystemInstall has been asked: a caller that needs several of them
+// looks for the marker once.
+std::string GamesDirectory(bool systemInstall);
+std::string PlayerDictionariesDirectory(bool systemInstall);
+std::string OptionsFilePath(bool systemInstall);
 // "Errors.log" beside the program, or in $XDG_STATE_HOME/corvelline/ in a system install.
 std::string ErrorLogPath();
 // The folders start-up makes when they are missing, each folder after the one that holds it.
@@ -34,6 +40,8 @@ std::vector<std::string> GameFolders();
 // A dictionary is always looked for by file name: in the player's dictionaries folder first,
 // where the player may keep dictionaries of their own, then among the shipped ones.
 std::string DictionaryPath(const std::string& name);
+// DictionaryPath when something is there; nothing when neither folder has the name.
+std::optional<std::string> ExistingDictionaryPath(const std::string& name);
 
 // A name that stays inside its folder: not empty, no delimiter, not "." or "..", no NUL.
 // Names read from game, options and dictionary files must pass before they become paths.
