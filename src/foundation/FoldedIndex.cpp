@@ -2,28 +2,26 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <stdexcept>
 
 #include "foundation/Text.h"
 
-namespace {
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
-
 std::uint32_t folded_hash::HashBeyondAscii(std::string_view text) {
-  return HashText<false>(FoldCase(text)).Result();
+  // Names are short: most fold into a buffer on the stack.
+  char folded[256];
+  const std::ptrdiff_t length = FoldCaseInto(text, folded, sizeof folded);
+  if (length < 0)
+    return HashText<false>(FoldCase(text)).Result();
+  return HashText<false>({folded, static_cast<std::size_t>(length)}).Result();
 }
 
 bool SameFolded(std::string_view first, std::string_view second) {
   using namespace folded_hash;
   if (first.size() != second.size()) {
     // ASCII folds byte for byte, so only letters beyond it can make such texts equal.
-    return IsAscii(first) && IsAscii(second) ? false : SameText(first, second);
+    return !(ascii_chunks::IsAscii(first) && ascii_chunks::IsAscii(second)) &&
+           SameText(first, second);
   }
   const char* a = first.data();
   const char* b = second.data();

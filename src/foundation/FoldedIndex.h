@@ -2,7 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,55 +10,23 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/AsciiChunks.h"
+
 namespace folded_hash {
 
-static_assert(std::endian::native == std::endian::little, "chunks are read low byte first");
+using ascii_chunks::Highs;
+using ascii_chunks::Load8;
+using ascii_chunks::LoadShort;
+using ascii_chunks::LowBytes;
+using ascii_chunks::LowerAscii;
 
-constexpr std::uint64_t Ones = 0x0101010101010101u;
-constexpr std::uint64_t Highs = 0x8080808080808080u;
 constexpr std::uint64_t Seed = 0x9E3779B97F4A7C15u;
 constexpr std::uint64_t Spread = 0xE7037ED1A0B428DBu;
-
-// Each byte from A to Z gains the lower-case bit. Precondition: no byte has its high bit set,
-// so the additions never carry from one byte into the next.
-inline std::uint64_t LowerAscii(std::uint64_t chunk) {
-  const std::uint64_t atLeastA = chunk + (0x80 - 'A') * Ones;
-  const std::uint64_t aboveZ = chunk + (0x80 - 'Z' - 1) * Ones;
-  return chunk | ((atLeastA & ~aboveZ & Highs) >> 2);
-}
 
 // The high and low halves of the full product, so every input bit reaches every output bit.
 inline std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
   const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
   return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-}
-
-inline std::uint64_t Load8(const char* p) {
-  std::uint64_t chunk;
-  std::memcpy(&chunk, p, sizeof chunk);
-  return chunk;
-}
-
-inline std::uint64_t Load4(const char* p) {
-  std::uint32_t chunk;
-  std::memcpy(&chunk, p, sizeof chunk);
-  return chunk;
-}
-
-// The first n bytes (n <= 8) of p, zero above, without reading past them: two overlapping
-// reads put the shared bytes in the same places.
-inline std::uint64_t LoadShort(const char* p, std::size_t n) {
-  if (n >= 4)
-    return Load4(p) | (Load4(p + n - 4) << (8 * (n - 4)));
-  if (n == 0)
-    return 0;
-  const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
-  return byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
-}
-
-// The low n bytes of a chunk, n <= 8; the shift is split in two so that n == 8 needs no test.
-inline std::uint64_t LowBytes(std::uint64_t chunk, std::size_t n) {
-  return chunk & (((std::uint64_t{1} << (4 * n)) << (4 * n)) - 1);
 }
 
 // A text is hashed in blocks of sixteen bytes, the last one padded with zeros, and its length.

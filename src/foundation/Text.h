@@ -1,6 +1,7 @@
 // Text helpers: integer conversion, case-insensitive comparison, reversal.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ std::string IntToStr(int value);
 // Case folding by the user's locale: A to Z always, other letters where the locale knows them.
 // FoldCase(a) == FoldCase(b) exactly when SameText(a, b), so folded texts can key an index.
 std::string FoldCase(std::string_view text);
+// FoldCase into out, which has room for size bytes: the folded text's length, or -1 when it
+// does not fit. For names folded often, without building a string each time.
+std::ptrdiff_t FoldCaseInto(std::string_view text, char* out, std::size_t size);
 bool SameText(std::string_view first, std::string_view second);
 // Equal when only the case of the letters A to Z differs; every other byte must match.
 bool SameAsciiText(std::string_view first, std::string_view second);

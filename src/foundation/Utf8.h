@@ -9,3 +9,5 @@
 // not valid UTF-8 (a stray continuation byte, an overlong lead, a cut-off sequence).
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& code);
 void EncodeUtf8(char32_t code, std::string& out);
+// Writes the sequence of code to out, which has room for four bytes; returns its length.
+std::size_t EncodeUtf8(char32_t code, char* out);

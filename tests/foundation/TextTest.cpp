@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "foundation/Error.h"
 #include "support/RecordingPresenter.h"
@@ -83,6 +86,39 @@ TEST(TextTest, FoldingMatchesSameText) {
     EXPECT_EQ(SameText(c.First, c.Second), c.Same);
     EXPECT_EQ(FoldCase(c.First) == FoldCase(c.Second), c.Same);
   }
+}
+
+// The folded text is made piece by piece (runs of ASCII, single characters beyond it), so
+// characters across the pieces' edges, folds that change a character's length and bytes that
+// are no UTF-8 must all give what folding the whole text by hand gives.
+TEST(TextTest, FoldsLettersBeyondAsciiByTheLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  const struct {
+    std::string Text;
+    std::string Folded;
+  } cases[] = {
+      {"\xC3\x84rger", "\xC3\xA4rger"},
+      {"ABCDEFG\xC3\x84HIJKLMNOPQ", "abcdefg\xC3\xA4hijklmnopq"},  // across a run's edge
+      {"\xC8\xBA", "\xE2\xB1\xA5"},                                // two bytes become three
+      {"\xE2\x84\xAAM", "km"},                                     // three bytes become one
+      {"A\xFFz\x80\xC3", "a\xFFz\x80\xC3"},                        // no UTF-8, cut off at the end
+      {std::string("N\0UL", 4), std::string("n\0ul", 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(FoldCase(c.Text), c.Folded);
+    EXPECT_TRUE(SameText(c.Text, c.Folded));
+    EXPECT_FALSE(SameText(c.Text, c.Folded + "x"));
+    EXPECT_FALSE(SameText(c.Text.substr(1), c.Folded));
+    std::string buffer(c.Folded.size(), '?');
+    EXPECT_EQ(FoldCaseInto(c.Text, buffer.data(), buffer.size()),
+              static_cast<std::ptrdiff_t>(c.Folded.size()));
+    EXPECT_EQ(buffer, c.Folded);
+    EXPECT_EQ(FoldCaseInto(c.Text, buffer.data(), buffer.size() - 1), -1);
+  }
+  EXPECT_FALSE(SameText("\xC3\x84", "\xC3\xA5"));
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(TextTest, ReversesText) {
