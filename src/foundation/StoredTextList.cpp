@@ -82,11 +82,14 @@ struct TSection {
   void Write(const std::string& key, const std::string& value) {
     const auto found = FirstLineOfKey.Find(key, KeyAt());
     if (!found) {
-      Append(key + "=" + value);
+      std::string line;
+      line.reserve(key.size() + 1 + value.size());
+      Append(std::move(line.append(key).append(1, '=').append(value)));
       return;
     }
     // The new key differs at most in case, so the index stays right; "=" may have moved.
-    Lines[*found] = key + "=" + value;
+    // The line is rewritten where it is, mostly without taking new memory.
+    Lines[*found].assign(key).append(1, '=').append(value);
     KeyEnds[*found] = static_cast<std::uint32_t>(key.size());
   }
 
@@ -122,6 +125,10 @@ struct TStoredTextList::TContent {
   // Sections sit behind pointers, so that the lines' index never sees its section move.
   std::vector<std::unique_ptr<TSection>> List;
   TFoldedIndex FirstSectionOfName;
+  // The section the last look-up found. Reads and writes come section by section, and a name
+  // spelt exactly as that section's finds it again without being hashed: the section is the
+  // first of its name, and no section can come before it until one is erased.
+  mutable TSection* Recent = nullptr;
 
   auto NameAt() const {
     return [this](std::size_t i) { return std::string_view(List[i]->Name); };
@@ -151,7 +158,14 @@ struct TStoredTextList::TContent {
   }
 
   std::string Serialize() const {
+    std::size_t size = 0;
+    for (const auto& section : List) {
+      size += section->Name.size() + 6;
+      for (const auto& line : section->Lines)
+        size += line.size() + 2;
+    }
     std::string text;
+    text.reserve(size);
     for (const auto& section : List) {
       text.append("[").append(section->Name).append("]\r\n");
       for (const auto& line : section->Lines)
@@ -168,25 +182,26 @@ struct TStoredTextList::TContent {
     return *List.back();
   }
 
-  const TSection* Find(std::string_view name) const {
+  TSection* Find(std::string_view name) const {
+    if (Recent != nullptr && name == Recent->Name)
+      return Recent;
     const auto found = FirstSectionOfName.Find(name, NameAt());
-    return found ? List[*found].get() : nullptr;
-  }
-
-  TSection* Find(std::string_view name) {
-    const auto found = FirstSectionOfName.Find(name, NameAt());
-    return found ? List[*found].get() : nullptr;
+    if (!found)
+      return nullptr;
+    Recent = List[*found].get();
+    return Recent;
   }
 
   TSection& FindOrAdd(const std::string& name) {
-    const auto found = FirstSectionOfName.Find(name, NameAt());
-    return found ? *List[*found] : AddSection(name);
+    TSection* found = Find(name);
+    return found ? *found : AddSection(name);
   }
 
   void Erase(std::string_view name) {
     const auto found = FirstSectionOfName.Find(name, NameAt());
     if (!found)
       return;
+    Recent = nullptr;
     List.erase(List.begin() + static_cast<std::ptrdiff_t>(*found));
     FirstSectionOfName.Clear();
     for (std::size_t i = 0; i < List.size(); ++i)

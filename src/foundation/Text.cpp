@@ -124,6 +124,8 @@ std::ptrdiff_t FoldCaseInto(std::string_view text, char* out, std::size_t size) 
 
 // The two folded texts compared as they come, so neither is built.
 bool SameText(std::string_view first, std::string_view second) {
+  if (first == second)
+    return true;
   TFoldedPieces firstPieces(first);
   TFoldedPieces secondPieces(second);
   std::string_view a;

@@ -149,11 +149,13 @@ TEST_F(StoredTextListTest, WritesReplaceTheFirstMatchOrAppend) {
 
 TEST_F(StoredTextListTest, EraseSectionRemovesTheFirstOfThatName) {
   auto& store = Loaded("[A]\na=1\n[Map]\nL0=A\n[B]\nb=2\n[map]\nL0=B\n");
-  store.EraseSection("MAP");
-  store.EraseSection("Missing");
   std::string value;
   store.ReadText("Map", "L0", 1, value, false);
-  EXPECT_EQ(value, "B");  // the second "Map" is now the first
+  EXPECT_EQ(value, "A");
+  store.EraseSection("MAP");
+  store.EraseSection("Missing");
+  store.ReadText("Map", "L0", 1, value, false);
+  EXPECT_EQ(value, "B");  // the second "Map" is now the first, also right after a read
   store.WriteText("B", "b", "3");
   EXPECT_EQ(Saved(), "[A]\r\na=1\r\n\r\n[B]\r\nb=3\r\n\r\n[map]\r\nL0=B\r\n\r\n");
 }
