@@ -51,36 +51,55 @@ void ForEachLine(std::string_view text, Take&& take) {
 
 constexpr std::uint32_t kNoKey = UINT32_MAX;
 
+struct TLine {
+  std::string Text;
+  std::uint32_t KeyEnd;  // where the line's "=" is, or kNoKey
+};
+
 struct TSection {
   std::string Name;
-  std::vector<std::string> Lines;
-  std::vector<std::uint32_t> KeyEnds;  // where each line's "=" is, or kNoKey
-  TFoldedIndex FirstLineOfKey;
+  std::vector<TLine> Lines;
+  // Made at the first look-up: the sections nobody asks for, such as the other programs'
+  // keys in the uninstall record, need no index. The store is used from one thread only.
+  mutable TFoldedIndex FirstLineOfKey;
+  mutable bool Indexed = false;
 
   auto KeyAt() const {
-    return [this](std::size_t i) { return std::string_view(Lines[i]).substr(0, KeyEnds[i]); };
+    return [this](std::size_t i) {
+      return std::string_view(Lines[i].Text).substr(0, Lines[i].KeyEnd);
+    };
+  }
+
+  const TFoldedIndex& KeyIndex() const {
+    if (!Indexed) {
+      for (std::size_t i = 0; i < Lines.size(); ++i) {
+        if (Lines[i].KeyEnd != kNoKey)
+          FirstLineOfKey.Add(KeyAt()(i), i, KeyAt());
+      }
+      Indexed = true;
+    }
+    return FirstLineOfKey;
   }
 
   void Append(std::string line) {
     const auto equals = line.find('=');
     const auto keyEnd = equals == std::string::npos ? kNoKey : static_cast<std::uint32_t>(equals);
-    Lines.push_back(std::move(line));
-    KeyEnds.push_back(keyEnd);
-    if (keyEnd != kNoKey)
-      FirstLineOfKey.Add(std::string_view(Lines.back()).substr(0, keyEnd), Lines.size() - 1,
-                         KeyAt());
+    Lines.push_back({std::move(line), keyEnd});
+    if (Indexed && keyEnd != kNoKey)
+      FirstLineOfKey.Add(KeyAt()(Lines.size() - 1), Lines.size() - 1, KeyAt());
   }
 
   // The value after the first "=" of the first line whose key matches.
   std::optional<std::string_view> ValueOf(std::string_view key) const {
-    const auto found = FirstLineOfKey.Find(key, KeyAt());
+    const auto found = KeyIndex().Find(key, KeyAt());
     if (!found)
       return std::nullopt;
-    return std::string_view(Lines[*found]).substr(KeyEnds[*found] + 1);
+    const TLine& line = Lines[*found];
+    return std::string_view(line.Text).substr(line.KeyEnd + 1);
   }
 
   void Write(const std::string& key, const std::string& value) {
-    const auto found = FirstLineOfKey.Find(key, KeyAt());
+    const auto found = KeyIndex().Find(key, KeyAt());
     if (!found) {
       std::string line;
       line.reserve(key.size() + 1 + value.size());
@@ -89,31 +108,26 @@ struct TSection {
     }
     // The new key differs at most in case, so the index stays right; "=" may have moved.
     // The line is rewritten where it is, mostly without taking new memory.
-    Lines[*found].assign(key).append(1, '=').append(value);
-    KeyEnds[*found] = static_cast<std::uint32_t>(key.size());
+    TLine& line = Lines[*found];
+    line.Text.assign(key).append(1, '=').append(value);
+    line.KeyEnd = static_cast<std::uint32_t>(key.size());
   }
 
   // Every line of that key goes, so that no later duplicate comes to light.
   void Erase(std::string_view key) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < Lines.size(); ++i) {
-      if (KeyEnds[i] != kNoKey && SameFolded(KeyAt()(i), key))
+      if (Lines[i].KeyEnd != kNoKey && SameFolded(KeyAt()(i), key))
         continue;
-      if (kept != i) {
+      if (kept != i)
         Lines[kept] = std::move(Lines[i]);
-        KeyEnds[kept] = KeyEnds[i];
-      }
       ++kept;
     }
     if (kept == Lines.size())
       return;
     Lines.resize(kept);
-    KeyEnds.resize(kept);
     FirstLineOfKey.Clear();
-    for (std::size_t i = 0; i < Lines.size(); ++i) {
-      if (KeyEnds[i] != kNoKey)
-        FirstLineOfKey.Add(KeyAt()(i), i, KeyAt());
-    }
+    Indexed = false;
   }
 };
 
@@ -124,7 +138,12 @@ struct TSection {
 struct TStoredTextList::TContent {
   // Sections sit behind pointers, so that the lines' index never sees its section move.
   std::vector<std::unique_ptr<TSection>> List;
-  TFoldedIndex FirstSectionOfName;
+  // The first section of each name, made at the second look-up: a file read for one section,
+  // such as the uninstall record for the game's key, is gone through once instead of having
+  // every name hashed. Erasing a section starts this over.
+  mutable TFoldedIndex FirstSectionOfName;
+  mutable bool Indexed = false;
+  mutable bool Scanned = false;
   // The section the last look-up found. Reads and writes come section by section, and a name
   // spelt exactly as that section's finds it again without being hashed: the section is the
   // first of its name, and no section can come before it until one is erased.
@@ -157,20 +176,29 @@ struct TStoredTextList::TContent {
     });
   }
 
+  // Sized first and then filled, so the text is written in one piece of memory.
   std::string Serialize() const {
     std::size_t size = 0;
     for (const auto& section : List) {
       size += section->Name.size() + 6;
       for (const auto& line : section->Lines)
-        size += line.size() + 2;
+        size += line.Text.size() + 2;
     }
-    std::string text;
-    text.reserve(size);
+    std::string text(size, '\0');
+    char* out = text.data();
+    const auto put = [&out](std::string_view piece) {
+      std::memcpy(out, piece.data(), piece.size());
+      out += piece.size();
+    };
     for (const auto& section : List) {
-      text.append("[").append(section->Name).append("]\r\n");
-      for (const auto& line : section->Lines)
-        text.append(line).append("\r\n");
-      text.append("\r\n");
+      put("[");
+      put(section->Name);
+      put("]\r\n");
+      for (const auto& line : section->Lines) {
+        put(line.Text);
+        put("\r\n");
+      }
+      put("\r\n");
     }
     return text;
   }
@@ -178,14 +206,36 @@ struct TStoredTextList::TContent {
   TSection& AddSection(std::string name) {
     List.push_back(std::make_unique<TSection>());
     List.back()->Name = std::move(name);
-    FirstSectionOfName.Add(List.back()->Name, List.size() - 1, NameAt());
+    if (Indexed)
+      FirstSectionOfName.Add(List.back()->Name, List.size() - 1, NameAt());
     return *List.back();
+  }
+
+  std::optional<std::size_t> Scan(std::string_view name) const {
+    for (std::size_t i = 0; i < List.size(); ++i) {
+      if (SameFolded(List[i]->Name, name))
+        return i;
+    }
+    return std::nullopt;
+  }
+
+  // Where the first section of that name is.
+  std::optional<std::size_t> PositionOf(std::string_view name) const {
+    if (!Indexed && !Scanned) {
+      Scanned = true;
+      return Scan(name);
+    }
+    if (!Indexed) {
+      FirstSectionOfName.AddAll(List.size(), NameAt());
+      Indexed = true;
+    }
+    return FirstSectionOfName.Find(name, NameAt());
   }
 
   TSection* Find(std::string_view name) const {
     if (Recent != nullptr && name == Recent->Name)
       return Recent;
-    const auto found = FirstSectionOfName.Find(name, NameAt());
+    const auto found = PositionOf(name);
     if (!found)
       return nullptr;
     Recent = List[*found].get();
@@ -193,19 +243,23 @@ struct TStoredTextList::TContent {
   }
 
   TSection& FindOrAdd(const std::string& name) {
-    TSection* found = Find(name);
-    return found ? *found : AddSection(name);
+    if (TSection* found = Find(name))
+      return *found;
+    // None was found, so the new section is the first of its name.
+    Recent = &AddSection(name);
+    return *Recent;
   }
 
+  // The index would be made only to be dropped again.
   void Erase(std::string_view name) {
-    const auto found = FirstSectionOfName.Find(name, NameAt());
+    const auto found = Indexed ? FirstSectionOfName.Find(name, NameAt()) : Scan(name);
     if (!found)
       return;
     Recent = nullptr;
     List.erase(List.begin() + static_cast<std::ptrdiff_t>(*found));
     FirstSectionOfName.Clear();
-    for (std::size_t i = 0; i < List.size(); ++i)
-      FirstSectionOfName.Add(List[i]->Name, i, NameAt());
+    Indexed = false;
+    Scanned = false;
   }
 };
 
@@ -231,12 +285,24 @@ TStoredTextList::TStoredTextList(std::string fileName) : FileName(std::move(file
 
 TStoredTextList::~TStoredTextList() = default;
 
+namespace {
+
+const std::string& LoadFailedMessage() {
+  static const std::string message = "Failed to load file.";
+  return message;
+}
+
+}  // namespace
+
+// Each load's site and message are made once, not at every load: stores are loaded often.
 bool TStoredTextList::Load() {
+  static const TErrSite site = ERR_SITE;
   const auto body = [&] { Build([this] { return TContent::FromFile(FileName); }); };
-  return !(Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, "Failed to load file.", body));
+  return !(Quiet ? GuardDrop(site, body) : GuardReport(site, LoadFailedMessage(), body));
 }
 
 bool TStoredTextList::LoadText(std::string_view text) {
+  static const TErrSite site = ERR_SITE;
   const auto body = [&] {
     Build([text] {
       auto content = std::make_unique<TContent>();
@@ -244,7 +310,7 @@ bool TStoredTextList::LoadText(std::string_view text) {
       return content;
     });
   };
-  return !(Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, "Failed to load file.", body));
+  return !(Quiet ? GuardDrop(site, body) : GuardReport(site, LoadFailedMessage(), body));
 }
 
 void TStoredTextList::Build(const std::function<std::unique_ptr<TContent>()>& read) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "foundation/Error.h"
 #include "foundation/File.h"
@@ -31,7 +32,7 @@ void SaveRegistry(TStoredTextList& registry) {
 }
 
 bool IsKeyOrSubkey(const std::string& name, const std::string& key) {
-  if (name.size() < key.size() || !SameText(name.substr(0, key.size()), key))
+  if (name.size() < key.size() || !SameText(std::string_view(name).substr(0, key.size()), key))
     return false;
   return name.size() == key.size() || name[key.size()] == '\\';
 }

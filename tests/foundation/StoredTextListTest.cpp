@@ -160,6 +160,31 @@ TEST_F(StoredTextListTest, EraseSectionRemovesTheFirstOfThatName) {
   EXPECT_EQ(Saved(), "[A]\r\na=1\r\n\r\n[B]\r\nb=3\r\n\r\n[map]\r\nL0=B\r\n\r\n");
 }
 
+// The first look-up goes through the names, later ones use an index made then, and an erase
+// starts over: in every order, a name finds the first section of that name.
+TEST_F(StoredTextListTest, EachNameFindsItsFirstSectionInAnyOrderOfLookUps) {
+  auto& store = Loaded("[a]\nk=1\n[B]\nk=2\n[A]\nk=3\n[b]\nk=4\n");
+  const auto valueIn = [&store](const char* section) {
+    int value = 0;
+    store.ReadInt(section, "K", 0, 9, value);
+    return value;
+  };
+  EXPECT_EQ(valueIn("A"), 1);
+  EXPECT_EQ(valueIn("b"), 2);
+  EXPECT_EQ(valueIn("a"), 1);
+  store.WriteInt("C", "k", 5);
+  store.WriteInt("c", "k", 6);
+  EXPECT_EQ(valueIn("C"), 6);
+  store.EraseSection("a");
+  EXPECT_EQ(valueIn("a"), 3);
+  EXPECT_EQ(valueIn("B"), 2);
+  store.EraseSection("b");
+  store.EraseSection("B");
+  EXPECT_EQ(valueIn("B"), 0);
+  EXPECT_EQ(valueIn("c"), 6);
+  EXPECT_EQ(Saved(), "[A]\r\nk=3\r\n\r\n[C]\r\nk=6\r\n\r\n");
+}
+
 TEST_F(StoredTextListTest, EraseKeyRemovesEveryLineOfThatKey) {
   auto& store = Loaded("[Game]\nScore=1\nHints=2\nplain\nhints=3\nOther=4\n[Map]\nHints=5\n");
   store.EraseKey("GAME", "HINTS");
