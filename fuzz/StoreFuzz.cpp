@@ -77,6 +77,7 @@ struct TEntry {
 
 std::vector<TEntry> ReadAll(TStoredTextList& store, const TNames& names) {
   std::vector<TEntry> entries;
+  entries.reserve(names.Sections.size() * names.Keys.size());
   int kind = 0;
   for (const auto& section : names.Sections) {
     for (const auto& key : names.Keys) {

@@ -84,6 +84,8 @@ struct TSection {
   void Append(std::string line) {
     const auto equals = line.find('=');
     const auto keyEnd = equals == std::string::npos ? kNoKey : static_cast<std::uint32_t>(equals);
+    if (Lines.empty())
+      Lines.reserve(4);  // most sections are a few lines: one piece of memory for them
     Lines.push_back({std::move(line), keyEnd});
     if (Indexed && keyEnd != kNoKey)
       FirstLineOfKey.Add(KeyAt()(Lines.size() - 1), Lines.size() - 1, KeyAt());
@@ -138,12 +140,14 @@ struct TSection {
 struct TStoredTextList::TContent {
   // Sections sit behind pointers, so that the lines' index never sees its section move.
   std::vector<std::unique_ptr<TSection>> List;
-  // The first section of each name, made at the second look-up: a file read for one section,
-  // such as the uninstall record for the game's key, is gone through once instead of having
-  // every name hashed. Erasing a section starts this over.
+  // The first section of each name, made at the third look-up that the recent section does
+  // not answer: a file read for one or two sections, such as the uninstall record for the
+  // game's key, is gone through instead of having every name hashed. Erasing a section starts
+  // this over.
+  static constexpr int ScansBeforeIndex = 2;
   mutable TFoldedIndex FirstSectionOfName;
   mutable bool Indexed = false;
-  mutable bool Scanned = false;
+  mutable int ScansLeft = ScansBeforeIndex;
   // The section the last look-up found. Reads and writes come section by section, and a name
   // spelt exactly as that section's finds it again without being hashed: the section is the
   // first of its name, and no section can come before it until one is erased.
@@ -221,8 +225,8 @@ struct TStoredTextList::TContent {
 
   // Where the first section of that name is.
   std::optional<std::size_t> PositionOf(std::string_view name) const {
-    if (!Indexed && !Scanned) {
-      Scanned = true;
+    if (!Indexed && ScansLeft > 0) {
+      --ScansLeft;
       return Scan(name);
     }
     if (!Indexed) {
@@ -259,7 +263,7 @@ struct TStoredTextList::TContent {
     List.erase(List.begin() + static_cast<std::ptrdiff_t>(*found));
     FirstSectionOfName.Clear();
     Indexed = false;
-    Scanned = false;
+    ScansLeft = ScansBeforeIndex;
   }
 };
 

@@ -160,7 +160,7 @@ TEST_F(StoredTextListTest, EraseSectionRemovesTheFirstOfThatName) {
   EXPECT_EQ(Saved(), "[A]\r\na=1\r\n\r\n[B]\r\nb=3\r\n\r\n[map]\r\nL0=B\r\n\r\n");
 }
 
-// The first look-up goes through the names, later ones use an index made then, and an erase
+// The first look-ups go through the names, later ones use an index made then, and an erase
 // starts over: in every order, a name finds the first section of that name.
 TEST_F(StoredTextListTest, EachNameFindsItsFirstSectionInAnyOrderOfLookUps) {
   auto& store = Loaded("[a]\nk=1\n[B]\nk=2\n[A]\nk=3\n[b]\nk=4\n");
