@@ -88,10 +88,12 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
           View->ShowWordsCount(std::nullopt);
         DictionaryName.clear();
         WordsListName.clear();
+        // One load asks once whether the program's folder belongs to the system.
+        const bool systemInstall = IsPlainFileName(name) && IsSystemInstall();
         const std::optional<std::string> path =
-            IsPlainFileName(name) ? ExistingDictionaryPath(name) : std::nullopt;
+            IsPlainFileName(name) ? ExistingDictionaryPath(name, systemInstall) : std::nullopt;
         if (path) {
-          LoadFoundDictionary(name, *path);
+          LoadFoundDictionary(name, *path, systemInstall);
         } else {
           ForgetDictionary();
         }
@@ -103,7 +105,8 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
       });
 }
 
-void TDictionaryFiles::LoadFoundDictionary(const std::string& name, const std::string& path) {
+void TDictionaryFiles::LoadFoundDictionary(const std::string& name, const std::string& path,
+                                           bool systemInstall) {
   DictionaryName = name;
   // A dictionary the store cannot read is reported there; the game goes on with what was read.
   DictionaryStore.LoadFrom(path);
@@ -114,15 +117,15 @@ void TDictionaryFiles::LoadFoundDictionary(const std::string& name, const std::s
     ForgetDictionary();
     return;
   }
-  ReadWordsList(path);
+  ReadWordsList(path, systemInstall);
 }
 
-void TDictionaryFiles::ReadWordsList(const std::string& dictionaryPath) {
+void TDictionaryFiles::ReadWordsList(const std::string& dictionaryPath, bool systemInstall) {
   // The player's copy first, where a system install keeps it; elsewhere it is the list itself.
   std::string path = WordsListPathBeside(dictionaryPath);
   std::optional<TFileStamp> stamp;
   bool found = false;
-  if (IsSystemInstall()) {
+  if (systemInstall) {
     const std::string own = PlayerDictionariesDirectory(true) + WordsListName + ".txt";
     found = Look(own, stamp);
     if (found)

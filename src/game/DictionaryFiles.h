@@ -44,9 +44,9 @@ class TDictionaryFiles final {
  private:
   static std::string DefaultName();
   void ForgetDictionary();
-  void LoadFoundDictionary(const std::string& name, const std::string& path);
+  void LoadFoundDictionary(const std::string& name, const std::string& path, bool systemInstall);
   std::string WordsListPathBeside(const std::string& dictionaryPath);
-  void ReadWordsList(const std::string& dictionaryPath);
+  void ReadWordsList(const std::string& dictionaryPath, bool systemInstall);
   void SetWordsListAside();
   void DropWordsListSetAside();
 

@@ -1,6 +1,7 @@
 #include "game/GameFiles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 #include "foundation/Error.h"
@@ -21,6 +22,14 @@ std::string CellNumber(int column, int row, int columnsCount) {
   return IntToStr(row * columnsCount + column);
 }
 
+// "L" or "S" followed by the cell's number, written over the number before: a 30 x 30 board
+// reads 1,800 keys.
+void SetCellKey(std::string& key, int number) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  key.replace(1, std::string::npos, digits, static_cast<std::size_t>(end - digits));
+}
+
 // Only the capitals are letters of the game; anything else stored in their place is none.
 char StoredLetter(char letter) {
   return letter >= 'A' && letter <= 'Z' ? letter : 0;
@@ -31,7 +40,14 @@ char StoredLetter(char letter) {
 bool IsGameSectionName(std::string_view name) {
   const bool ascii = std::all_of(name.begin(), name.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? SameAsciiText(name, GameSection) : SameText(name, GameSection);
+  if (ascii)
+    return SameAsciiText(name, GameSection);
+  // Folding turns each character, of one to four bytes, into one or more: only a name of as
+  // many characters, each folding to one ASCII letter, can fold to the section's name.
+  if (name.size() < GameSection.size() || name.size() > 4 * GameSection.size())
+    return false;
+  // GameSection folded: plain ASCII, so the same in every locale.
+  return FoldCase(name) == "corvellinegame";
 }
 
 // A game file has the game's own section, however little it holds. A file without it is
@@ -168,13 +184,16 @@ void TGameFiles::ReadStockLetters(TStoredTextList& store, TGameState& state) {
 
 void TGameFiles::ReadMap(TStoredTextList& store, TGameState& state) {
   const int columnsCount = state.ColumnsCount();
+  std::string letterKey = "L";
+  std::string looseKey = "S";
   for (int row = 0; row < state.RowsCount(); ++row) {
     for (int column = 0; column < columnsCount; ++column) {
-      const std::string number = CellNumber(column, row, columnsCount);
+      SetCellKey(letterKey, row * columnsCount + column);
+      SetCellKey(looseKey, row * columnsCount + column);
       TBoardCell cell;
-      store.ReadChar(MapSection, "L" + number, cell.Letter);
+      store.ReadChar(MapSection, letterKey, cell.Letter);
       cell.Letter = StoredLetter(cell.Letter);
-      store.ReadBool(MapSection, "S" + number, cell.Loose);
+      store.ReadBool(MapSection, looseKey, cell.Loose);
       // A loose flag without a letter reads as an empty cell; an eighth loose letter raises.
       state.SetCell(column, row, cell);
     }

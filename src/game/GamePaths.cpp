@@ -107,8 +107,7 @@ std::string DictionaryPath(const std::string& name) {
   return PathWithDelimiter(DictionariesDirectory()) + name;
 }
 
-std::optional<std::string> ExistingDictionaryPath(const std::string& name) {
-  const bool systemInstall = IsSystemInstall();
+std::optional<std::string> ExistingDictionaryPath(const std::string& name, bool systemInstall) {
   std::string own = PathWithDelimiter(PlayerDictionariesDirectory(systemInstall)) + name;
   if (PathExists(own))
     return own;

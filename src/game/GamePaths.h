@@ -41,7 +41,7 @@ std::vector<std::string> GameFolders();
 // where the player may keep dictionaries of their own, then among the shipped ones.
 std::string DictionaryPath(const std::string& name);
 // DictionaryPath when something is there; nothing when neither folder has the name.
-std::optional<std::string> ExistingDictionaryPath(const std::string& name);
+std::optional<std::string> ExistingDictionaryPath(const std::string& name, bool systemInstall);
 
 // A name that stays inside its folder: not empty, no delimiter, not "." or "..", no NUL.
 // Names read from game, options and dictionary files must pass before they become paths.

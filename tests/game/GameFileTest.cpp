@@ -187,7 +187,14 @@ TEST_F(TGameFileTest, AFileWithoutTheGameSectionIsNoGameAndLeavesTheGameAsItWas)
   const TGameState before = Game.State();
   const std::string random = std::string("\x8f\x01[\xff\xfe]\n=\x00\x7fL0=Q\n\xc3", 16);
   const std::vector<std::string> files[] = {
-      {}, {random}, {"[Map]", "L0=Q", "S0=TRUE"}, {"[StockLetters]", "1=Q", "[Notes]", "A=1"}};
+      {},
+      {random},
+      {"[Map]", "L0=Q", "S0=TRUE"},
+      {"[StockLetters]", "1=Q", "[Notes]", "A=1"},
+      // Near misses, in plain ASCII and with a letter beyond it.
+      {"[Corvelline Game]", "Score=9"},
+      {"[CorvellineGames]", "Score=9"},
+      {"[CorvellineGam\xc3\xa9]", "Score=9"}};
   for (const auto& lines : files) {
     SCOPED_TRACE(lines.empty() ? "empty" : lines[0]);
     Err.Reset();
@@ -204,6 +211,15 @@ TEST_F(TGameFileTest, AFileWithoutTheGameSectionIsNoGameAndLeavesTheGameAsItWas)
   const std::string text = ReadFile("CorvellineGames/Again.cvg");
   EXPECT_EQ(text.find("[Notes]"), std::string::npos) << text;
   EXPECT_NE(text.find("L0=E\r\n"), std::string::npos) << text;
+}
+
+TEST_F(TGameFileTest, TheGameSectionIsFoundWhateverTheCaseOfItsName) {
+  for (const char* name : {"[CORVELLINEGAME]", "[corvellinegame]", "[cOrVeLlInEgAmE]"}) {
+    SCOPED_TRACE(name);
+    LoadGame("Case.cvg", {name, "Score=7"});
+    EXPECT_EQ(Game.Score(), 7);
+  }
+  EXPECT_TRUE(Presenter.Reports.empty());
 }
 
 TEST_F(TGameFileTest, HandAddedKeysOutsideTheMapSurviveALoadAndASave) {
