@@ -146,6 +146,25 @@ void SplitAndIndex(benchmark::State& state, const std::string& path) {
   }
 }
 
+// Finding the lines and their places alone, as a load does before any look-up.
+void SplitLines(benchmark::State& state, const std::string& path) {
+  const std::string text = ReadWholeFile(path, MaxWordsListFileSize);
+  TWordsList list;
+  for (auto _ : state) {
+    std::string buffer = list.TakeText();
+    buffer.assign(text);
+    list.AssignText(std::move(buffer), TWordsListLines());
+    benchmark::DoNotOptimize(list.Count());
+  }
+}
+
+// Only the count the places are reserved by.
+void CountLines(benchmark::State& state, const std::string& path) {
+  const std::string text = ReadWholeFile(path, MaxWordsListFileSize);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CountWordsListLines(text));
+}
+
 // Only the hash of each line, as the index takes it.
 void HashLines(benchmark::State& state, const std::string& path) {
   const std::string text = ReadWholeFile(path, MaxWordsListFileSize);
@@ -214,6 +233,10 @@ void RegisterFor(const std::string& name) {
                                ReloadUnchangedDictionary, name)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("Parts/ReadWholeFile/" + name).c_str(), ReadWholeFileAgain, path)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Parts/CountLines/" + name).c_str(), CountLines, path)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Parts/SplitLines/" + name).c_str(), SplitLines, path)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("Parts/SplitAndIndex/" + name).c_str(), SplitAndIndex, path)
       ->Unit(benchmark::kMillisecond);
