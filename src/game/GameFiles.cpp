@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 
 #include "foundation/Error.h"
 #include "foundation/File.h"
@@ -22,12 +23,15 @@ std::string CellNumber(int column, int row, int columnsCount) {
   return IntToStr(row * columnsCount + column);
 }
 
-// "L" or "S" followed by the cell's number, written over the number before: a 30 x 30 board
-// reads 1,800 keys.
-void SetCellKey(std::string& key, int number) {
+// A letter and the cell's number, written over the number before: a 30 x 30 board reads
+// 1,800 keys.
+void SetCellKey(std::string& key, char kind, int number) {
   char digits[16];
   const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  key.replace(1, std::string::npos, digits, static_cast<std::size_t>(end - digits));
+  const auto length = static_cast<std::size_t>(end - digits);
+  key.resize(1 + length);
+  key[0] = kind;
+  std::memcpy(key.data() + 1, digits, length);
 }
 
 // Only the capitals are letters of the game; anything else stored in their place is none.
@@ -184,16 +188,15 @@ void TGameFiles::ReadStockLetters(TStoredTextList& store, TGameState& state) {
 
 void TGameFiles::ReadMap(TStoredTextList& store, TGameState& state) {
   const int columnsCount = state.ColumnsCount();
-  std::string letterKey = "L";
-  std::string looseKey = "S";
+  std::string key;
   for (int row = 0; row < state.RowsCount(); ++row) {
     for (int column = 0; column < columnsCount; ++column) {
-      SetCellKey(letterKey, row * columnsCount + column);
-      SetCellKey(looseKey, row * columnsCount + column);
       TBoardCell cell;
-      store.ReadChar(MapSection, letterKey, cell.Letter);
+      SetCellKey(key, 'L', row * columnsCount + column);
+      store.ReadChar(MapSection, key, cell.Letter);
       cell.Letter = StoredLetter(cell.Letter);
-      store.ReadBool(MapSection, looseKey, cell.Loose);
+      key[0] = 'S';
+      store.ReadBool(MapSection, key, cell.Loose);
       // A loose flag without a letter reads as an empty cell; an eighth loose letter raises.
       state.SetCell(column, row, cell);
     }
