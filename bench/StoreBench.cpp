@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/StoredTextList.h"
+#include "foundation/Text.h"
 #include "foundation/WholeFile.h"
 
 namespace {
@@ -114,6 +115,58 @@ void BM_LoadGameAndReadAllKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadGameAndReadAllKeys);
+
+// The same without the file: the parse and the look-ups alone.
+void BM_LoadGameTextAndReadAllKeys(benchmark::State& state) {
+  const TGameFile game;
+  const std::string text = ReadWholeFile(game.Path);
+  TStoredTextList store(game.Path);
+  store.OnLoad = ReadGame;
+  for (auto _ : state) {
+    if (!store.LoadText(text))
+      state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_LoadGameTextAndReadAllKeys);
+
+// An uninstall record that lists many other programs, read for the game's entry alone.
+void BM_ReadOneEntryAmongManyPrograms(benchmark::State& state) {
+  std::string text;
+  for (int n = 0; n < 300; ++n) {
+    text += "[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Program " +
+            std::to_string(n) + "]\r\nDisplayName=Program " + std::to_string(n) +
+            "\r\nUninstallString=/opt/program/uninstall\r\n\r\n";
+  }
+  TStoredTextList record;
+  record.Quiet = true;
+  std::string name;
+  record.OnLoad = [&name](TStoredTextList& s) {
+    s.ReadText("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Program 150",
+               "DisplayName", 1000, name, true);
+  };
+  for (auto _ : state) {
+    if (!record.LoadText(text) || name != "Program 150")
+      state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_ReadOneEntryAmongManyPrograms)->Unit(benchmark::kMicrosecond);
+
+// Names with letters beyond ASCII, folded and compared as the store's look-ups do.
+void BM_FoldNamesBeyondAscii(benchmark::State& state) {
+  const std::string names[] = {
+      "Stra\xC3\x9F"
+      "e",
+      "\xC3\x84rger mit Umlauten", "W\xC3\xB6rterbuch Deutsch",
+      "Dictionnaire fran\xC3\xA7"
+      "ais"};
+  for (auto _ : state) {
+    for (const std::string& name : names) {
+      benchmark::DoNotOptimize(FoldCase(name));
+      benchmark::DoNotOptimize(SameText(name, names[0]));
+    }
+  }
+}
+BENCHMARK(BM_FoldNamesBeyondAscii);
 
 // Includes flushing the file to disk, which is most of it on a real disk.
 void BM_SaveGame(benchmark::State& state) {

@@ -161,6 +161,16 @@ class TFoldedIndex final {
     adder.Finish();
   }
 
+  // Room for count names at positions below count without growing on the way.
+  template <class TNameAt>
+  void Reserve(std::size_t count, const TNameAt& nameAt) {
+    const std::size_t slotsCount = SlotsCountFor(count);
+    if (Count == 0)
+      Resize(slotsCount);
+    else if (slotsCount > Slots.size())
+      Rehash(slotsCount, nameAt);
+  }
+
   // Empties the index. The table stays for the next names, so a list read again takes no new
   // memory; the next BulkAdder sizes it anew when the new list needs another size.
   void Clear();
@@ -208,16 +218,6 @@ class TFoldedIndex final {
       if (slot == 0 || (((slot ^ hash) & high) == 0 && isName(PositionIn(slot))))
         return i;
     }
-  }
-
-  // Room for count names at positions below count without growing on the way.
-  template <class TNameAt>
-  void Reserve(std::size_t count, const TNameAt& nameAt) {
-    const std::size_t slotsCount = SlotsCountFor(count);
-    if (Count == 0)
-      Resize(slotsCount);
-    else if (slotsCount > Slots.size())
-      Rehash(slotsCount, nameAt);
   }
 
   template <class TNameAt>

@@ -72,6 +72,7 @@ struct TSection {
 
   const TFoldedIndex& KeyIndex() const {
     if (!Indexed) {
+      FirstLineOfKey.Reserve(Lines.size(), KeyAt());
       for (std::size_t i = 0; i < Lines.size(); ++i) {
         if (Lines[i].KeyEnd != kNoKey)
           FirstLineOfKey.Add(KeyAt()(i), i, KeyAt());
