@@ -153,6 +153,10 @@ struct TStoredTextList::TContent {
   // spelt exactly as that section's finds it again without being hashed: the section is the
   // first of its name, and no section can come before it until one is erased.
   mutable TSection* Recent = nullptr;
+  // The name the last look-up found no section for, while no section has been added since:
+  // the keys of a missing section are read one after the other too.
+  mutable std::string Missing;
+  mutable bool HasMissing = false;
 
   auto NameAt() const {
     return [this](std::size_t i) { return std::string_view(List[i]->Name); };
@@ -213,6 +217,7 @@ struct TStoredTextList::TContent {
     List.back()->Name = std::move(name);
     if (Indexed)
       FirstSectionOfName.Add(List.back()->Name, List.size() - 1, NameAt());
+    HasMissing = false;
     return *List.back();
   }
 
@@ -240,9 +245,14 @@ struct TStoredTextList::TContent {
   TSection* Find(std::string_view name) const {
     if (Recent != nullptr && name == Recent->Name)
       return Recent;
-    const auto found = PositionOf(name);
-    if (!found)
+    if (HasMissing && name == Missing)
       return nullptr;
+    const auto found = PositionOf(name);
+    if (!found) {
+      Missing.assign(name);
+      HasMissing = true;
+      return nullptr;
+    }
     Recent = List[*found].get();
     return Recent;
   }

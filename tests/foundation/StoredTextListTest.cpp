@@ -161,7 +161,8 @@ TEST_F(StoredTextListTest, EraseSectionRemovesTheFirstOfThatName) {
 }
 
 // The first look-ups go through the names, later ones use an index made then, and an erase
-// starts over: in every order, a name finds the first section of that name.
+// starts over; the section found last and the name found missing last are remembered: in
+// every order, a name finds the first section of that name.
 TEST_F(StoredTextListTest, EachNameFindsItsFirstSectionInAnyOrderOfLookUps) {
   auto& store = Loaded("[a]\nk=1\n[B]\nk=2\n[A]\nk=3\n[b]\nk=4\n");
   const auto valueIn = [&store](const char* section) {
@@ -171,8 +172,11 @@ TEST_F(StoredTextListTest, EachNameFindsItsFirstSectionInAnyOrderOfLookUps) {
   };
   EXPECT_EQ(valueIn("A"), 1);
   EXPECT_EQ(valueIn("b"), 2);
-  EXPECT_EQ(valueIn("a"), 1);
+  EXPECT_EQ(valueIn("C"), 0);
+  EXPECT_EQ(valueIn("C"), 0);
   store.WriteInt("C", "k", 5);
+  EXPECT_EQ(valueIn("a"), 1);
+  EXPECT_EQ(valueIn("C"), 5);
   store.WriteInt("c", "k", 6);
   EXPECT_EQ(valueIn("C"), 6);
   store.EraseSection("a");
