@@ -141,10 +141,10 @@ struct TSection {
 struct TStoredTextList::TContent {
   // Sections sit behind pointers, so that the lines' index never sees its section move.
   std::vector<std::unique_ptr<TSection>> List;
-  // The first section of each name, made at the third look-up that the recent section does
-  // not answer: a file read for one or two sections, such as the uninstall record for the
-  // game's key, is gone through instead of having every name hashed. Erasing a section starts
-  // this over.
+  // The first section of each name, made at the third look-up that neither the recent
+  // section nor the missing name below answers: a file read for one or two sections, such as
+  // the uninstall record for the game's key, is gone through instead of having every name
+  // hashed. Erasing a section starts this over.
   static constexpr int ScansBeforeIndex = 2;
   mutable TFoldedIndex FirstSectionOfName;
   mutable bool Indexed = false;
