@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/Error.h"
+#include "foundation/FoldedIndex.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
@@ -118,6 +120,78 @@ TEST(TextTest, FoldsLettersBeyondAsciiByTheLocale) {
     EXPECT_EQ(FoldCaseInto(c.Text, buffer.data(), buffer.size() - 1), -1);
   }
   EXPECT_FALSE(SameText("\xC3\x84", "\xC3\xA5"));
+  std::setlocale(LC_ALL, previous.c_str());
+}
+
+// ASCII is folded eight bytes at a time. A character beyond ASCII, a byte that is no UTF-8 or
+// a sign that folds to a plain letter, at every place in and around such a run, must give
+// what folding each character on its own gives, in FoldCase, SameText, SameFolded and the
+// folded hash alike.
+TEST(TextTest, FoldingInRunsGivesWhatFoldingEachCharacterGives) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  const struct {
+    std::string Text;
+    std::string Folded;
+  } odd[] = {
+      {"\xC3\x89", "\xC3\xA9"},  // É
+      {"\xC3\x9F", "\xC3\x9F"},  // ß stays
+      {"\xE2\x84\xAA", "k"},     // the Kelvin sign
+      {"\xFF", "\xFF"},          // no UTF-8
+      {"\xC3", "\xC3"},          // a lead without its continuation
+      {"\x80", "\x80"},          // a continuation without its lead
+  };
+  // Letters of both cases and the neighbours of A to Z in the code table.
+  const std::string_view letters = "Az@[`{ZaQwErTyUiOpSdF";
+  const auto lower = [](std::string text) {
+    for (char& c : text)
+      c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+  };
+  const auto upper = [](std::string text) {
+    for (char& c : text)
+      c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return text;
+  };
+  for (const std::size_t length : {7u, 8u, 9u, 15u, 16u, 17u}) {
+    const std::string ascii(letters.substr(0, length));
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (std::size_t o = 0; o < std::size(odd); ++o) {
+        const std::string text = ascii.substr(0, at) + odd[o].Text + ascii.substr(at);
+        const std::string folded =
+            lower(ascii.substr(0, at)) + odd[o].Folded + lower(ascii.substr(at));
+        SCOPED_TRACE(testing::Message() << "length " << length << ", at " << at << ", odd " << o);
+        EXPECT_EQ(FoldCase(text), folded);
+        std::string buffer(folded.size(), '?');
+        EXPECT_EQ(FoldCaseInto(text, buffer.data(), buffer.size()),
+                  static_cast<std::ptrdiff_t>(folded.size()));
+        EXPECT_EQ(buffer, folded);
+        for (const std::string& same : {folded, upper(text)}) {
+          EXPECT_TRUE(SameText(text, same));
+          EXPECT_TRUE(SameFolded(text, same));
+          EXPECT_TRUE(SameFolded(same, text));
+          EXPECT_EQ(FoldedHash(text), FoldedHash(same));
+        }
+        const std::string inBuffer = "[" + text + "]" + std::string(20, 'x');
+        EXPECT_EQ(FoldedHashInBuffer(std::string_view(inBuffer).substr(1, text.size()),
+                                     inBuffer.data() + inBuffer.size()),
+                  FoldedHash(text));
+        // One letter other, before, beside or after the odd character, tells them apart.
+        for (std::size_t changed = 0; changed < length; ++changed) {
+          std::string other = ascii;
+          other[changed] = other[changed] == 'J' ? 'K' : 'J';
+          other = other.substr(0, at) + odd[o].Text + other.substr(at);
+          EXPECT_FALSE(SameText(text, other)) << changed;
+          EXPECT_FALSE(SameFolded(text, other)) << changed;
+          EXPECT_FALSE(SameFolded(other, text)) << changed;
+        }
+        const std::string otherOdd =
+            ascii.substr(0, at) + odd[(o + 1) % std::size(odd)].Text + ascii.substr(at);
+        EXPECT_FALSE(SameText(text, otherOdd));
+        EXPECT_FALSE(SameFolded(text, otherOdd));
+      }
+    }
+  }
   std::setlocale(LC_ALL, previous.c_str());
 }
 
