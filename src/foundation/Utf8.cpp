@@ -27,6 +27,11 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& code) {
       return 0;
     code = (code << 6) | (next & 0x3F);
   }
+  // A longer form than the character needs would let other bytes pass for it ("=" in a key),
+  // and surrogates and numbers past the last character are no characters at all.
+  constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < Least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+    return 0;
   return length;
 }
 

@@ -193,6 +193,8 @@ const std::vector<std::string> kKeys = {"Score",
                                         "\xC3",
                                         "\x80",
                                         "x=y",
+                                        "a=",
+                                        "a\xE0\x80\xBD",  // a long form of "a="
                                         ";k",
                                         "[k",
                                         "LongKeyName0123456",

@@ -10,6 +10,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/FoldedIndex.h"
+#include "foundation/Utf8.h"
 #include "support/RecordingPresenter.h"
 
 namespace {
@@ -106,6 +107,12 @@ TEST(TextTest, FoldsLettersBeyondAsciiByTheLocale) {
       {"\xE2\x84\xAAM", "km"},                                     // three bytes become one
       {"A\xFFz\x80\xC3", "a\xFFz\x80\xC3"},                        // no UTF-8, cut off at the end
       {std::string("N\0UL", 4), std::string("n\0ul", 4)},
+      // Long forms of "=" and "A", a surrogate and a number past U+10FFFF are no characters:
+      // compared byte by byte, never as the character they seem to spell.
+      {"K\xE0\x80\xBD", "k\xE0\x80\xBD"},
+      {"\xF0\x80\x81\x81", "\xF0\x80\x81\x81"},
+      {"\xED\xA0\x80", "\xED\xA0\x80"},
+      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -120,7 +127,50 @@ TEST(TextTest, FoldsLettersBeyondAsciiByTheLocale) {
     EXPECT_EQ(FoldCaseInto(c.Text, buffer.data(), buffer.size() - 1), -1);
   }
   EXPECT_FALSE(SameText("\xC3\x84", "\xC3\xA5"));
+  EXPECT_FALSE(SameText("a\xE0\x80\xBD", "a="));
+  EXPECT_FALSE(SameText("\xE0\x81\x81", "a"));
+  EXPECT_FALSE(SameText("\xF0\x80\x81\x81", "A"));
   std::setlocale(LC_ALL, previous.c_str());
+}
+
+// Each character has one form; the shortest and longest of each length decode, a longer form
+// than needed, a surrogate, a number past U+10FFFF and a cut-off sequence do not.
+TEST(TextTest, DecodesOnlyTheOneFormOfEachCharacter) {
+  const struct {
+    std::string Bytes;
+    std::size_t Length;
+    char32_t Code;
+  } cases[] = {
+      {"\x7F", 1, 0x7F},
+      {"\xC2\x80", 2, 0x80},
+      {"\xDF\xBF", 2, 0x7FF},
+      {"\xE0\xA0\x80", 3, 0x800},
+      {"\xED\x9F\xBF", 3, 0xD7FF},
+      {"\xEE\x80\x80", 3, 0xE000},
+      {"\xEF\xBF\xBF", 3, 0xFFFF},
+      {"\xF0\x90\x80\x80", 4, 0x10000},
+      {"\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+      {"\xC0\xBD", 0, 0},
+      {"\xC1\xBF", 0, 0},
+      {"\xE0\x80\xBD", 0, 0},
+      {"\xE0\x9F\xBF", 0, 0},
+      {"\xF0\x80\x80\xBD", 0, 0},
+      {"\xF0\x8F\xBF\xBF", 0, 0},
+      {"\xED\xA0\x80", 0, 0},
+      {"\xED\xBF\xBF", 0, 0},
+      {"\xF4\x90\x80\x80", 0, 0},
+      {"\xF5\x80\x80\x80", 0, 0},
+      {"\xE2\x82", 0, 0},
+      {"\x80", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.Bytes));
+    char32_t code = 0;
+    EXPECT_EQ(DecodeUtf8(c.Bytes, 0, code), c.Length);
+    if (c.Length != 0) {
+      EXPECT_EQ(code, c.Code);
+    }
+  }
 }
 
 // ASCII is folded eight bytes at a time. A character beyond ASCII, a byte that is no UTF-8 or
