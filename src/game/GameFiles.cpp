@@ -1,9 +1,7 @@
 #include "game/GameFiles.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
-#include <cstring>
 
 #include "foundation/Error.h"
 #include "foundation/File.h"
@@ -23,15 +21,18 @@ std::string CellNumber(int column, int row, int columnsCount) {
   return IntToStr(row * columnsCount + column);
 }
 
-// A letter and the cell's number, written over the number before: a 30 x 30 board reads
+// The map's keys are a letter and the cell's number in decimal. The cells are read in the
+// order of their numbers, so the key's number is counted up in place: a 30 x 30 board reads
 // 1,800 keys.
-void SetCellKey(std::string& key, char kind, int number) {
-  char digits[16];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  const auto length = static_cast<std::size_t>(end - digits);
-  key.resize(1 + length);
-  key[0] = kind;
-  std::memcpy(key.data() + 1, digits, length);
+void CountCellKeyUp(std::string& key) {
+  for (std::size_t at = key.size() - 1; at >= 1; --at) {
+    if (key[at] != '9') {
+      ++key[at];
+      return;
+    }
+    key[at] = '0';
+  }
+  key.insert(key.begin() + 1, '1');
 }
 
 // Only the capitals are letters of the game; anything else stored in their place is none.
@@ -188,17 +189,21 @@ void TGameFiles::ReadStockLetters(TStoredTextList& store, TGameState& state) {
 
 void TGameFiles::ReadMap(TStoredTextList& store, TGameState& state) {
   const int columnsCount = state.ColumnsCount();
-  std::string key;
+  // Cell 0 first; CellNumber(column, row, columnsCount) is the number in the key.
+  std::string key = "L0";
   for (int row = 0; row < state.RowsCount(); ++row) {
     for (int column = 0; column < columnsCount; ++column) {
       TBoardCell cell;
-      SetCellKey(key, 'L', row * columnsCount + column);
+      key[0] = 'L';
       store.ReadChar(MapSection, key, cell.Letter);
       cell.Letter = StoredLetter(cell.Letter);
       key[0] = 'S';
       store.ReadBool(MapSection, key, cell.Loose);
+      CountCellKeyUp(key);
       // A loose flag without a letter reads as an empty cell; an eighth loose letter raises.
-      state.SetCell(column, row, cell);
+      // The state is a new game's, so an empty cell is one already.
+      if (cell.Letter != 0)
+        state.SetCell(column, row, cell);
     }
   }
 }
