@@ -18,11 +18,17 @@ class IErrorPresenter {
                          bool* noFurtherErrors) = 0;
 };
 
-// A source location as the error record keeps it.
+// "Class::Method" or a bare function name, taken from __PRETTY_FUNCTION__.
+std::string ErrFunctionName(std::string_view prettyFunction);
+
+// A source location as the error record keeps it. Guards stand around every load and save and
+// seldom trap, so the function's name is worked out only when the site is recorded.
 struct TErrSite {
-  std::string File;
-  std::string Function;
+  const char* File = "";
+  const char* PrettyFunction = "";
   int Line = 0;
+
+  std::string Function() const { return ErrFunctionName(PrettyFunction); }
 };
 
 class TErr final {
@@ -48,7 +54,7 @@ class TErr final {
   // Records the exception being handled right now (call it from inside a catch block).
   void DescribeException(const std::string& message);
   void Trap(const std::string& file, const std::string& function, int line);
-  void Trap(const TErrSite& site) { Trap(site.File, site.Function, site.Line); }
+  void Trap(const TErrSite& site) { Trap(site.File, site.Function(), site.Line); }
   std::string ContextText() const;
   bool Show(const std::string& finalMessage, bool* noFurtherErrors = nullptr);
   void OnApplicationException(const std::exception& exception);
@@ -63,13 +69,10 @@ class TErr final {
 
 extern TErr Err;
 
-// "Class::Method" or a bare function name, taken from __PRETTY_FUNCTION__.
-std::string ErrFunctionName(std::string_view prettyFunction);
-
 // Remembers where the project threw a library exception, for DescribeException.
 void RecordThrowSite(const char* file, int line, const std::type_info& type);
 
-#define ERR_SITE (TErrSite{__FILE__, ErrFunctionName(__PRETTY_FUNCTION__), __LINE__})
+#define ERR_SITE (TErrSite{__FILE__, __PRETTY_FUNCTION__, __LINE__})
 
 // Records an error at this statement and unwinds.
 #define RAISE_ERR(...)                                                          \

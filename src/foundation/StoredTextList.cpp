@@ -286,7 +286,7 @@ void ReportInvalidValue(bool quiet, const TErrSite& site, const std::string& des
                         const std::string& section, const std::string& key) {
   if (quiet)
     return;
-  Err.Raise(site.File, site.Function, site.Line, description, section, key, 0);
+  Err.Raise(site.File, site.Function(), site.Line, description, section, key, 0);
   Err.Trap(site);
   Err.Show(description);
   Err.Pending = false;
@@ -309,15 +309,13 @@ const std::string& LoadFailedMessage() {
 
 }  // namespace
 
-// Each load's site and message are made once, not at every load: stores are loaded often.
+// The message is made once, not at every load: stores are loaded often.
 bool TStoredTextList::Load() {
-  static const TErrSite site = ERR_SITE;
   const auto body = [&] { Build([this] { return TContent::FromFile(FileName); }); };
-  return !(Quiet ? GuardDrop(site, body) : GuardReport(site, LoadFailedMessage(), body));
+  return !(Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, LoadFailedMessage(), body));
 }
 
 bool TStoredTextList::LoadText(std::string_view text) {
-  static const TErrSite site = ERR_SITE;
   const auto body = [&] {
     Build([text] {
       auto content = std::make_unique<TContent>();
@@ -325,7 +323,7 @@ bool TStoredTextList::LoadText(std::string_view text) {
       return content;
     });
   };
-  return !(Quiet ? GuardDrop(site, body) : GuardReport(site, LoadFailedMessage(), body));
+  return !(Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, LoadFailedMessage(), body));
 }
 
 void TStoredTextList::Build(const std::function<std::unique_ptr<TContent>()>& read) {
