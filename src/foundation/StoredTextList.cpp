@@ -401,6 +401,10 @@ std::vector<std::string> TStoredTextList::SectionNames() const {
   return names;
 }
 
+bool TStoredTextList::HasSection(const std::string& section) const {
+  return Sections && Sections->Find(section) != nullptr;
+}
+
 std::optional<std::string_view> TStoredTextList::Lookup(const std::string& section,
                                                         const std::string& key) const {
   const TSection* found = Sections ? Sections->Find(section) : nullptr;

@@ -51,6 +51,8 @@ class TStoredTextList {
   void EraseKey(const std::string& section, const std::string& key);
   // The names of the sections, in file order; a name that occurs twice is listed twice.
   std::vector<std::string> SectionNames() const;
+  // Whether a section of that name is there, the case of its letters aside.
+  bool HasSection(const std::string& section) const;
 
   // Every read keeps the current value when the key is absent or its value unreadable.
   // An invalid value is reported at once, and the read returns normally.

@@ -1,6 +1,5 @@
 #include "game/GameFiles.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "foundation/Error.h"
@@ -40,26 +39,10 @@ char StoredLetter(char letter) {
   return letter >= 'A' && letter <= 'Z' ? letter : 0;
 }
 
-// The locale folds plain ASCII as ASCII does, so only a name with other bytes needs the
-// locale's folding.
-bool IsGameSectionName(std::string_view name) {
-  const bool ascii = std::all_of(name.begin(), name.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii)
-    return SameAsciiText(name, GameSection);
-  // Folding turns each character, of one to four bytes, into one or more: only a name of as
-  // many characters, each folding to one ASCII letter, can fold to the section's name.
-  if (name.size() < GameSection.size() || name.size() > 4 * GameSection.size())
-    return false;
-  // GameSection folded: plain ASCII, so the same in every locale.
-  return FoldCase(name) == "corvellinegame";
-}
-
 // A game file has the game's own section, however little it holds. A file without it is
 // another kind of file, or none at all.
 bool IsGameContent(const TStoredTextList& store) {
-  const std::vector<std::string> names = store.SectionNames();
-  return std::any_of(names.begin(), names.end(), IsGameSectionName);
+  return store.HasSection(GameSection);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ class TModelStore {
     return names;
   }
 
+  bool HasSection(std::string_view name) const { return Find(name) >= 0; }
+
   std::optional<std::string> Lookup(std::string_view name, std::string_view key) const {
     const int s = Find(name);
     if (s < 0)
@@ -356,6 +358,8 @@ std::optional<std::string> RunAgainstModel(std::uint32_t seed, int steps) {
         if (value != modelled)
           difference =
               " read \"" + Printable(value) + "\", expected \"" + Printable(modelled) + "\"";
+        if (difference.empty() && store.HasSection(runName) != model.HasSection(runName))
+          difference = " disagreed on whether the section is there";
       } else {
         const std::string value = random.Value();
         call = "WriteText(\"" + Printable(runName) + "\", \"" + Printable(key) + "\", \"" +
