@@ -82,8 +82,9 @@ void ReadAndSplitLines(benchmark::State& state, const std::string& path) {
 }
 
 // Each load reads the words list again: the dictionary is cleared in between, as loading
-// another one would, and its memory stays for the next.
-void LoadDictionary(benchmark::State& state, const std::string& name) {
+// another one would, and its memory stays for the next. With lookUp, each load is followed by
+// the first look-up, which makes the index: all that a word's check costs after a load.
+void LoadDictionary(benchmark::State& state, const std::string& name, bool lookUp) {
   TGame game;
   TQuietForm form;
   TDictionaryFiles files(game, form);
@@ -92,24 +93,11 @@ void LoadDictionary(benchmark::State& state, const std::string& name) {
     files.ClearDictionary();
     state.ResumeTiming();
     files.LoadDictionary(name + ".cvd");
+    if (lookUp)
+      benchmark::DoNotOptimize(game.Dictionary().WordsList.Contains("CORVELLINE"));
     benchmark::DoNotOptimize(game.Dictionary().WordsList.Count());
   }
   state.SetLabel(std::to_string(game.Dictionary().WordsList.Count()) + " words");
-}
-
-// The load with the index it makes at the first look-up: all that a word's check costs after
-// a load.
-void LoadDictionaryAndLookUp(benchmark::State& state, const std::string& name) {
-  TGame game;
-  TQuietForm form;
-  TDictionaryFiles files(game, form);
-  for (auto _ : state) {
-    state.PauseTiming();
-    files.ClearDictionary();
-    state.ResumeTiming();
-    files.LoadDictionary(name + ".cvd");
-    benchmark::DoNotOptimize(game.Dictionary().WordsList.Contains("CORVELLINE"));
-  }
 }
 
 // The second load of "New game": the files have not changed since the first.
@@ -222,10 +210,10 @@ void RegisterFor(const std::string& name) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("ReadAndSplitLines/" + name).c_str(), ReadAndSplitLines, path)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("LoadDictionary/" + name).c_str(), LoadDictionary, name)
+  benchmark::RegisterBenchmark(("LoadDictionary/" + name).c_str(), LoadDictionary, name, false)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("LoadDictionaryAndLookUp/" + name).c_str(), LoadDictionaryAndLookUp,
-                               name)
+  benchmark::RegisterBenchmark(("LoadDictionaryAndLookUp/" + name).c_str(), LoadDictionary, name,
+                               true)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("LookUpWords/" + name).c_str(), LookUpWords, name)
       ->Unit(benchmark::kMicrosecond);
