@@ -53,10 +53,10 @@ std::vector<std::string> ReadFolders(TStoredTextList& registry, const std::strin
   }
 }
 
-bool HasKey(const TStoredTextList& registry, const std::string& key) {
-  const std::vector<std::string> names = registry.SectionNames();
-  return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& name) { return SameText(name, key); });
+// The record's file when there is one to read a key from, or "" when there is none.
+std::string ExistingRegistryFilePath(const std::string& keyName) {
+  const std::string path = GetRegistryFilePath();
+  return path.empty() || keyName.empty() || !PathExists(path) ? std::string() : path;
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ void SetUninstallRegistry(const std::string& keyName, const std::string& display
 
 void DeleteUninstallerRegistry(const std::string& keyName) {
   GuardDrop(ERR_SITE, [&] {
-    const std::string path = GetRegistryFilePath();
-    if (path.empty() || keyName.empty() || !PathExists(path))
+    const std::string path = ExistingRegistryFilePath(keyName);
+    if (path.empty())
       return;
     TStoredTextList registry;
     OpenRegistry(registry, path);
@@ -119,13 +119,13 @@ bool EraseUninstallKey(TStoredTextList& registry, const std::string& keyName) {
 
 void AddUninstallFolders(const std::string& keyName, const std::vector<std::string>& folders) {
   GuardDrop(ERR_SITE, [&] {
-    const std::string path = GetRegistryFilePath();
-    if (path.empty() || keyName.empty() || !PathExists(path))
+    const std::string path = ExistingRegistryFilePath(keyName);
+    if (path.empty())
       RAISE_ERR("Failed to open key.", UninstallKey + keyName, "", ENOENT);
     const std::string key = UninstallKey + keyName;
     TStoredTextList registry;
     OpenRegistry(registry, path);
-    if (!HasKey(registry, key))
+    if (!registry.HasSection(key))
       RAISE_ERR("Failed to open key.", key, "", ENOENT);
     std::vector<std::string> recorded = ReadFolders(registry, key);
     for (const std::string& folder : folders) {
@@ -143,8 +143,8 @@ void AddUninstallFolders(const std::string& keyName, const std::vector<std::stri
 std::vector<std::string> GetUninstallFolders(const std::string& keyName) {
   std::vector<std::string> folders;
   GuardDrop(ERR_SITE, [&] {
-    const std::string path = GetRegistryFilePath();
-    if (path.empty() || keyName.empty() || !PathExists(path))
+    const std::string path = ExistingRegistryFilePath(keyName);
+    if (path.empty())
       return;
     TStoredTextList registry;
     OpenRegistry(registry, path);
