@@ -51,13 +51,29 @@ void ForEachLine(std::string_view text, Take&& take) {
 
 constexpr std::uint32_t kNoKey = UINT32_MAX;
 
+// A line read from the file stays in the file's text, which the content keeps; a line
+// written since has a text of its own. Reading a store thus takes no memory line by line.
 struct TLine {
-  std::string Text;
-  std::uint32_t KeyEnd;  // where the line's "=" is, or kNoKey
+  const char* Read = nullptr;  // in the file's text, or nullptr for Own
+  std::uint32_t ReadSize = 0;
+  std::uint32_t KeyEnd = kNoKey;  // where the line's "=" is, or kNoKey
+  std::string Own;
+
+  std::string_view Text() const {
+    return Read != nullptr ? std::string_view(Read, ReadSize) : std::string_view(Own);
+  }
 };
 
+// Where the first "=" of line is, or kNoKey.
+std::uint32_t KeyEndOf(std::string_view line) {
+  const auto equals = line.find('=');
+  return equals == std::string_view::npos ? kNoKey : static_cast<std::uint32_t>(equals);
+}
+
 struct TSection {
-  std::string Name;
+  // In the file's text, or in OwnName for a section written since; a section never moves.
+  std::string_view Name;
+  std::string OwnName;
   std::vector<TLine> Lines;
   // Made at the first look-up: the sections nobody asks for, such as the other programs'
   // keys in the uninstall record, need no index. The store is used from one thread only.
@@ -65,9 +81,7 @@ struct TSection {
   mutable bool Indexed = false;
 
   auto KeyAt() const {
-    return [this](std::size_t i) {
-      return std::string_view(Lines[i].Text).substr(0, Lines[i].KeyEnd);
-    };
+    return [this](std::size_t i) { return Lines[i].Text().substr(0, Lines[i].KeyEnd); };
   }
 
   const TFoldedIndex& KeyIndex() const {
@@ -82,14 +96,22 @@ struct TSection {
     return FirstLineOfKey;
   }
 
-  void Append(std::string line) {
-    const auto equals = line.find('=');
-    const auto keyEnd = equals == std::string::npos ? kNoKey : static_cast<std::uint32_t>(equals);
-    if (Lines.empty())
-      Lines.reserve(4);  // most sections are a few lines: one piece of memory for them
-    Lines.push_back({std::move(line), keyEnd});
-    if (Indexed && keyEnd != kNoKey)
-      FirstLineOfKey.Add(KeyAt()(Lines.size() - 1), Lines.size() - 1, KeyAt());
+  // A line of the file's text, which outlives the section.
+  void AppendRead(std::string_view line) {
+    if (line.size() > UINT32_MAX) {
+      AppendOwn(std::string(line));
+      return;
+    }
+    TLine& added = NewLine();
+    added.Read = line.data();
+    added.ReadSize = static_cast<std::uint32_t>(line.size());
+    KeyFound(added, KeyEndOf(line));
+  }
+
+  void AppendOwn(std::string line) {
+    TLine& added = NewLine();
+    added.Own = std::move(line);
+    KeyFound(added, KeyEndOf(added.Own));
   }
 
   // The value after the first "=" of the first line whose key matches.
@@ -98,7 +120,7 @@ struct TSection {
     if (!found)
       return std::nullopt;
     const TLine& line = Lines[*found];
-    return std::string_view(line.Text).substr(line.KeyEnd + 1);
+    return line.Text().substr(line.KeyEnd + 1);
   }
 
   void Write(const std::string& key, const std::string& value) {
@@ -106,13 +128,14 @@ struct TSection {
     if (!found) {
       std::string line;
       line.reserve(key.size() + 1 + value.size());
-      Append(std::move(line.append(key).append(1, '=').append(value)));
+      AppendOwn(std::move(line.append(key).append(1, '=').append(value)));
       return;
     }
     // The new key differs at most in case, so the index stays right; "=" may have moved.
-    // The line is rewritten where it is, mostly without taking new memory.
+    // The line is rewritten where it is; one written before mostly takes no new memory.
     TLine& line = Lines[*found];
-    line.Text.assign(key).append(1, '=').append(value);
+    line.Own.assign(key).append(1, '=').append(value);
+    line.Read = nullptr;
     line.KeyEnd = static_cast<std::uint32_t>(key.size());
   }
 
@@ -132,6 +155,20 @@ struct TSection {
     FirstLineOfKey.Clear();
     Indexed = false;
   }
+
+ private:
+  TLine& NewLine() {
+    if (Lines.empty())
+      Lines.reserve(4);  // most sections are a few lines: one piece of memory for them
+    return Lines.emplace_back();
+  }
+
+  // Sets the new last line's key, and adds it to the index if there is one.
+  void KeyFound(TLine& added, std::uint32_t keyEnd) {
+    added.KeyEnd = keyEnd;
+    if (Indexed && keyEnd != kNoKey)
+      FirstLineOfKey.Add(KeyAt()(Lines.size() - 1), Lines.size() - 1, KeyAt());
+  }
 };
 
 }  // namespace
@@ -139,24 +176,33 @@ struct TSection {
 // ---- The content -----------------------------------------------------------------------------
 
 struct TStoredTextList::TContent {
-  // Sections sit behind pointers, so that the lines' index never sees its section move.
+  // The text the content was read from, which its names and unwritten lines lie in.
+  std::string Source;
+  // Sections sit behind pointers, so that their names and the lines' index never see them move.
   std::vector<std::unique_ptr<TSection>> List;
-  // The first section of each name, made at the third look-up that neither the recent
-  // section nor the missing name below answers: a file read for one or two sections, such as
+  // The first section of each name, made at the third look-up that the recent look-ups below
+  // do not answer: a file read for one or two sections, such as
   // the uninstall record for the game's key, is gone through instead of having every name
   // hashed. Erasing a section starts this over.
   static constexpr int ScansBeforeIndex = 2;
   mutable TFoldedIndex FirstSectionOfName;
   mutable bool Indexed = false;
   mutable int ScansLeft = ScansBeforeIndex;
-  // The section the last look-up found. Reads and writes come section by section, and a name
-  // spelt exactly as that section's finds it again without being hashed: the section is the
-  // first of its name, and no section can come before it until one is erased.
-  mutable TSection* Recent = nullptr;
-  // The name the last look-up found no section for, while no section has been added since:
-  // the keys of a missing section are read one after the other too.
-  mutable std::string Missing;
-  mutable bool HasMissing = false;
+  // What the last two look-ups found, the latest first. Reads and writes come section by
+  // section, or in turns between two, such as a dictionary's two tables letter by letter, and
+  // the sections may be missing too. A name spelt exactly as a section found finds it again
+  // without being hashed: it is the first of its name, and no section can come before it until
+  // one is erased. A name spelt exactly as one found missing is missing until a section is added.
+  struct TLookup {
+    TSection* Found = nullptr;
+    std::string Missing;  // when nothing was found
+    bool Valid = false;
+
+    bool Answers(std::string_view name) const {
+      return Valid && name == (Found != nullptr ? Found->Name : std::string_view(Missing));
+    }
+  };
+  mutable TLookup Recent[2];
 
   auto NameAt() const {
     return [this](std::size_t i) { return std::string_view(List[i]->Name); };
@@ -171,16 +217,19 @@ struct TStoredTextList::TContent {
 
   // Editors that mark their files as UTF-8 put a byte-order mark first; it is no part of the
   // first line, which would then be no header and take its whole section with it.
-  void Parse(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-      text.remove_prefix(3);
-    ForEachLine(text, [this](std::string_view line) {
+  // Called once, on a new content.
+  void Parse(std::string text) {
+    Source = std::move(text);
+    std::string_view rest = Source;
+    if (rest.starts_with("\xEF\xBB\xBF"))
+      rest.remove_prefix(3);
+    ForEachLine(rest, [this](std::string_view line) {
       if (line.empty() || line.front() == ';')
         return;
       if (IsHeader(line)) {
-        AddSection(std::string(line.substr(1, line.size() - 2)));
+        AddSection(line.substr(1, line.size() - 2), true);
       } else if (!List.empty()) {
-        List.back()->Append(std::string(line));
+        List.back()->AppendRead(line);
       }
     });
   }
@@ -191,7 +240,7 @@ struct TStoredTextList::TContent {
     for (const auto& section : List) {
       size += section->Name.size() + 6;
       for (const auto& line : section->Lines)
-        size += line.Text.size() + 2;
+        size += line.Text().size() + 2;
     }
     std::string text(size, '\0');
     char* out = text.data();
@@ -204,7 +253,7 @@ struct TStoredTextList::TContent {
       put(section->Name);
       put("]\r\n");
       for (const auto& line : section->Lines) {
-        put(line.Text);
+        put(line.Text());
         put("\r\n");
       }
       put("\r\n");
@@ -212,12 +261,20 @@ struct TStoredTextList::TContent {
     return text;
   }
 
-  TSection& AddSection(std::string name) {
+  // A name in Source is kept where it is; any other is copied.
+  TSection& AddSection(std::string_view name, bool inSource) {
     List.push_back(std::make_unique<TSection>());
-    List.back()->Name = std::move(name);
+    TSection& added = *List.back();
+    if (inSource) {
+      added.Name = name;
+    } else {
+      added.OwnName.assign(name);
+      added.Name = added.OwnName;
+    }
     if (Indexed)
       FirstSectionOfName.Add(List.back()->Name, List.size() - 1, NameAt());
-    HasMissing = false;
+    for (TLookup& lookup : Recent)
+      lookup.Valid = lookup.Valid && lookup.Found != nullptr;
     return *List.back();
   }
 
@@ -243,26 +300,32 @@ struct TStoredTextList::TContent {
   }
 
   TSection* Find(std::string_view name) const {
-    if (Recent != nullptr && name == Recent->Name)
-      return Recent;
-    if (HasMissing && name == Missing)
-      return nullptr;
-    const auto found = PositionOf(name);
-    if (!found) {
-      Missing.assign(name);
-      HasMissing = true;
-      return nullptr;
+    for (const TLookup& lookup : Recent) {
+      if (lookup.Answers(name))
+        return lookup.Found;
     }
-    Recent = List[*found].get();
-    return Recent;
+    const auto found = PositionOf(name);
+    return Remember(name, found ? List[*found].get() : nullptr);
   }
 
   TSection& FindOrAdd(const std::string& name) {
     if (TSection* found = Find(name))
       return *found;
-    // None was found, so the new section is the first of its name.
-    Recent = &AddSection(name);
-    return *Recent;
+    // None was found, so the new section is the first of its name. It takes the latest place,
+    // which mostly held that name as missing.
+    TSection& added = AddSection(name, false);
+    Recent[0].Found = &added;
+    Recent[0].Valid = true;
+    return added;
+  }
+
+  TSection* Remember(std::string_view name, TSection* found) const {
+    std::swap(Recent[0], Recent[1]);  // the older one's memory is used again
+    Recent[0].Found = found;
+    if (found == nullptr)
+      Recent[0].Missing.assign(name);
+    Recent[0].Valid = true;
+    return found;
   }
 
   // The index would be made only to be dropped again.
@@ -270,7 +333,8 @@ struct TStoredTextList::TContent {
     const auto found = Indexed ? FirstSectionOfName.Find(name, NameAt()) : Scan(name);
     if (!found)
       return;
-    Recent = nullptr;
+    for (TLookup& lookup : Recent)
+      lookup.Valid = false;
     List.erase(List.begin() + static_cast<std::ptrdiff_t>(*found));
     FirstSectionOfName.Clear();
     Indexed = false;
@@ -319,7 +383,7 @@ bool TStoredTextList::LoadText(std::string_view text) {
   const auto body = [&] {
     Build([text] {
       auto content = std::make_unique<TContent>();
-      content->Parse(text);
+      content->Parse(std::string(text));
       return content;
     });
   };
@@ -396,7 +460,7 @@ std::vector<std::string> TStoredTextList::SectionNames() const {
   std::vector<std::string> names;
   if (Sections) {
     for (const auto& section : Sections->List)
-      names.push_back(section->Name);
+      names.emplace_back(section->Name);
   }
   return names;
 }

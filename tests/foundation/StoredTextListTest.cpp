@@ -161,8 +161,8 @@ TEST_F(StoredTextListTest, EraseSectionRemovesTheFirstOfThatName) {
 }
 
 // The first look-ups go through the names, later ones use an index made then, and an erase
-// starts over; the section found last and the name found missing last are remembered: in
-// every order, a name finds the first section of that name.
+// starts over; what the last two look-ups found, a section or none, is remembered: in every
+// order, a name finds the first section of that name.
 TEST_F(StoredTextListTest, EachNameFindsItsFirstSectionInAnyOrderOfLookUps) {
   auto& store = Loaded("[a]\nk=1\n[B]\nk=2\n[A]\nk=3\n[b]\nk=4\n");
   const auto valueIn = [&store](const char* section) {
@@ -179,6 +179,17 @@ TEST_F(StoredTextListTest, EachNameFindsItsFirstSectionInAnyOrderOfLookUps) {
   EXPECT_EQ(valueIn("C"), 5);
   store.WriteInt("c", "k", 6);
   EXPECT_EQ(valueIn("C"), 6);
+  // Missing in one case and written in another.
+  EXPECT_EQ(valueIn("D"), 0);
+  store.WriteInt("d", "k", 7);
+  EXPECT_EQ(valueIn("D"), 7);
+  // Two missing in turns, then one of them written.
+  EXPECT_EQ(valueIn("E"), 0);
+  EXPECT_EQ(valueIn("F"), 0);
+  EXPECT_EQ(valueIn("E"), 0);
+  store.WriteInt("f", "k", 8);
+  EXPECT_EQ(valueIn("E"), 0);
+  EXPECT_EQ(valueIn("F"), 8);
   store.EraseSection("a");
   EXPECT_EQ(valueIn("a"), 3);
   EXPECT_EQ(valueIn("B"), 2);
@@ -186,7 +197,7 @@ TEST_F(StoredTextListTest, EachNameFindsItsFirstSectionInAnyOrderOfLookUps) {
   store.EraseSection("B");
   EXPECT_EQ(valueIn("B"), 0);
   EXPECT_EQ(valueIn("c"), 6);
-  EXPECT_EQ(Saved(), "[A]\r\nk=3\r\n\r\n[C]\r\nk=6\r\n\r\n");
+  EXPECT_EQ(Saved(), "[A]\r\nk=3\r\n\r\n[C]\r\nk=6\r\n\r\n[d]\r\nk=7\r\n\r\n[f]\r\nk=8\r\n\r\n");
 }
 
 TEST_F(StoredTextListTest, EraseKeyRemovesEveryLineOfThatKey) {
