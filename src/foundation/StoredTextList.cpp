@@ -22,6 +22,11 @@ bool IsHeader(std::string_view line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
+// Blank lines and comments are no part of the content.
+bool IsContent(std::string_view line) {
+  return !line.empty() && line.front() != ';';
+}
+
 // The first c in [from, end), or end.
 const char* FindByte(const char* from, const char* end, char c) {
   const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
@@ -74,11 +79,47 @@ struct TSection {
   // In the file's text, or in OwnName for a section written since; a section never moves.
   std::string_view Name;
   std::string OwnName;
-  std::vector<TLine> Lines;
-  // Made at the first look-up: the sections nobody asks for, such as the other programs'
-  // keys in the uninstall record, need no index. The store is used from one thread only.
+  // The lines as read stay one piece of the file's text until the first look-up into the
+  // section: the sections nobody asks for, such as the other programs' keys in the uninstall
+  // record, are never split into lines. Unsplit still holds the blank lines and comments
+  // between the lines; UnsplitSize is what its lines take in Text(). The store is used from
+  // one thread only.
+  mutable std::vector<TLine> Lines;
+  mutable std::string_view Unsplit;
+  mutable std::size_t UnsplitSize = 0;
+  mutable std::size_t UnsplitCount = 0;
+  // Made at the first look-up, as the lines are.
   mutable TFoldedIndex FirstLineOfKey;
   mutable bool Indexed = false;
+
+  // One more line of the file's text, which outlives the section, after those given so far.
+  void AddRead(std::string_view line) {
+    const char* begin = Unsplit.empty() ? line.data() : Unsplit.data();
+    Unsplit = std::string_view(begin, static_cast<std::size_t>(line.data() + line.size() - begin));
+    UnsplitSize += line.size() + 2;
+    ++UnsplitCount;
+  }
+
+  // Calls take(line) for each line as Text() writes it.
+  template <class Take>
+  void ForEachLineText(Take&& take) const {
+    if (Unsplit.empty()) {
+      for (const TLine& line : Lines)
+        take(line.Text());
+      return;
+    }
+    ForEachLine(Unsplit, [&take](std::string_view line) {
+      if (IsContent(line))
+        take(line);
+    });
+  }
+
+  std::size_t TextSize() const {
+    std::size_t size = UnsplitSize;
+    for (const TLine& line : Lines)
+      size += line.Text().size() + 2;
+    return size;
+  }
 
   auto KeyAt() const {
     return [this](std::size_t i) { return Lines[i].Text().substr(0, Lines[i].KeyEnd); };
@@ -86,6 +127,7 @@ struct TSection {
 
   const TFoldedIndex& KeyIndex() const {
     if (!Indexed) {
+      Split();
       FirstLineOfKey.Reserve(Lines.size(), KeyAt());
       for (std::size_t i = 0; i < Lines.size(); ++i) {
         if (Lines[i].KeyEnd != kNoKey)
@@ -94,18 +136,6 @@ struct TSection {
       Indexed = true;
     }
     return FirstLineOfKey;
-  }
-
-  // A line of the file's text, which outlives the section.
-  void AppendRead(std::string_view line) {
-    if (line.size() > UINT32_MAX) {
-      AppendOwn(std::string(line));
-      return;
-    }
-    TLine& added = NewLine();
-    added.Read = line.data();
-    added.ReadSize = static_cast<std::uint32_t>(line.size());
-    KeyFound(added, KeyEndOf(line));
   }
 
   void AppendOwn(std::string line) {
@@ -141,6 +171,7 @@ struct TSection {
 
   // Every line of that key goes, so that no later duplicate comes to light.
   void Erase(std::string_view key) {
+    Split();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < Lines.size(); ++i) {
       if (Lines[i].KeyEnd != kNoKey && SameFolded(KeyAt()(i), key))
@@ -157,6 +188,28 @@ struct TSection {
   }
 
  private:
+  // Before the first line is indexed, written or erased.
+  void Split() const {
+    if (Unsplit.empty())
+      return;
+    Lines.reserve(UnsplitCount);
+    ForEachLine(Unsplit, [this](std::string_view line) {
+      if (!IsContent(line))
+        return;
+      TLine& added = Lines.emplace_back();
+      if (line.size() <= UINT32_MAX) {
+        added.Read = line.data();
+        added.ReadSize = static_cast<std::uint32_t>(line.size());
+      } else {
+        added.Own.assign(line);
+      }
+      added.KeyEnd = KeyEndOf(line);
+    });
+    Unsplit = {};
+    UnsplitSize = 0;
+    UnsplitCount = 0;
+  }
+
   TLine& NewLine() {
     if (Lines.empty())
       Lines.reserve(4);  // most sections are a few lines: one piece of memory for them
@@ -171,6 +224,36 @@ struct TSection {
   }
 };
 
+// Sections are made in blocks of growing size and never move, so that a file of many sections
+// does not take memory section by section. An erased section is emptied and used again.
+class TSectionPool {
+ public:
+  TSection* New() {
+    if (!Free.empty()) {
+      TSection* section = Free.back();
+      Free.pop_back();
+      return section;
+    }
+    if (Blocks.empty() || UsedInLast == LastSize) {
+      LastSize = Blocks.empty() ? 8 : LastSize * 2;
+      Blocks.push_back(std::make_unique<TSection[]>(LastSize));
+      UsedInLast = 0;
+    }
+    return &Blocks.back()[UsedInLast++];
+  }
+
+  void Delete(TSection* section) {
+    *section = TSection();
+    Free.push_back(section);
+  }
+
+ private:
+  std::vector<std::unique_ptr<TSection[]>> Blocks;
+  std::size_t LastSize = 0;
+  std::size_t UsedInLast = 0;
+  std::vector<TSection*> Free;
+};
+
 }  // namespace
 
 // ---- The content -----------------------------------------------------------------------------
@@ -178,8 +261,9 @@ struct TSection {
 struct TStoredTextList::TContent {
   // The text the content was read from, which its names and unwritten lines lie in.
   std::string Source;
-  // Sections sit behind pointers, so that their names and the lines' index never see them move.
-  std::vector<std::unique_ptr<TSection>> List;
+  // Sections sit in the pool, so that their names and the lines' index never see them move.
+  TSectionPool Pool;
+  std::vector<TSection*> List;
   // The first section of each name, made at the third look-up that the recent look-ups below
   // do not answer: a file read for one or two sections, such as
   // the uninstall record for the game's key, is gone through instead of having every name
@@ -224,12 +308,12 @@ struct TStoredTextList::TContent {
     if (rest.starts_with("\xEF\xBB\xBF"))
       rest.remove_prefix(3);
     ForEachLine(rest, [this](std::string_view line) {
-      if (line.empty() || line.front() == ';')
+      if (!IsContent(line))
         return;
       if (IsHeader(line)) {
         AddSection(line.substr(1, line.size() - 2), true);
       } else if (!List.empty()) {
-        List.back()->AppendRead(line);
+        List.back()->AddRead(line);
       }
     });
   }
@@ -237,25 +321,22 @@ struct TStoredTextList::TContent {
   // Sized first and then filled, so the text is written in one piece of memory.
   std::string Serialize() const {
     std::size_t size = 0;
-    for (const auto& section : List) {
-      size += section->Name.size() + 6;
-      for (const auto& line : section->Lines)
-        size += line.Text().size() + 2;
-    }
+    for (const TSection* section : List)
+      size += section->Name.size() + 6 + section->TextSize();
     std::string text(size, '\0');
     char* out = text.data();
     const auto put = [&out](std::string_view piece) {
       std::memcpy(out, piece.data(), piece.size());
       out += piece.size();
     };
-    for (const auto& section : List) {
+    for (const TSection* section : List) {
       put("[");
       put(section->Name);
       put("]\r\n");
-      for (const auto& line : section->Lines) {
-        put(line.Text());
+      section->ForEachLineText([&put](std::string_view line) {
+        put(line);
         put("\r\n");
-      }
+      });
       put("\r\n");
     }
     return text;
@@ -263,7 +344,7 @@ struct TStoredTextList::TContent {
 
   // A name in Source is kept where it is; any other is copied.
   TSection& AddSection(std::string_view name, bool inSource) {
-    List.push_back(std::make_unique<TSection>());
+    List.push_back(Pool.New());
     TSection& added = *List.back();
     if (inSource) {
       added.Name = name;
@@ -305,7 +386,7 @@ struct TStoredTextList::TContent {
         return lookup.Found;
     }
     const auto found = PositionOf(name);
-    return Remember(name, found ? List[*found].get() : nullptr);
+    return Remember(name, found ? List[*found] : nullptr);
   }
 
   TSection& FindOrAdd(const std::string& name) {
@@ -335,6 +416,7 @@ struct TStoredTextList::TContent {
       return;
     for (TLookup& lookup : Recent)
       lookup.Valid = false;
+    Pool.Delete(List[*found]);
     List.erase(List.begin() + static_cast<std::ptrdiff_t>(*found));
     FirstSectionOfName.Clear();
     Indexed = false;
