@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 #include "foundation/Dialogs.h"
@@ -33,9 +35,9 @@ std::string Demangle(const char* name) {
 }
 
 // Only the source file's own name shows in the context text.
-std::string FileNameOf(const std::string& path) {
+std::string_view FileNameOf(std::string_view path) {
   const auto slash = path.find_last_of("/\\:");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -89,19 +91,25 @@ void TErr::Trap(const std::string& file, const std::string& function, int line) 
 }
 
 std::string TErr::ContextText() const {
+  // Put together in one piece of memory: a load reports each invalid value it meets.
   std::string text;
-  text += "RAISE CONTEXT\r\n* Raise file: \"" + FileNameOf(RaiseFile) + "\"";
-  text += "\r\n* Function: \"" + RaiseFunction + "\"";
-  text += "\r\n* Line: " + std::to_string(RaiseLine);
-  text += "\r\n* Description: \"" + Description + "\"";
-  text += "\r\n* Parameter 1: \"" + Parameter1 + "\"";
-  text += "\r\n* Parameter 2: \"" + Parameter2 + "\"";
-  text += "\r\n* System error code: " + std::to_string(SystemErrorCode);
-  text += "\r\n* System error description: \"" + SystemErrorDescription(SystemErrorCode) + "\"";
-  text += "\r\n\r\nTRAP CONTEXT";
-  text += "\r\n* File: \"" + FileNameOf(TrapFile) + "\"";
-  text += "\r\n* Function: \"" + TrapFunction + "\"";
-  text += "\r\n* Line: " + std::to_string(TrapLine);
+  text.reserve(512);
+  const auto add = [&text](std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces)
+      text.append(piece);
+  };
+  add({"RAISE CONTEXT\r\n* Raise file: \"", FileNameOf(RaiseFile), "\""});
+  add({"\r\n* Function: \"", RaiseFunction, "\""});
+  add({"\r\n* Line: ", std::to_string(RaiseLine)});
+  add({"\r\n* Description: \"", Description, "\""});
+  add({"\r\n* Parameter 1: \"", Parameter1, "\""});
+  add({"\r\n* Parameter 2: \"", Parameter2, "\""});
+  add({"\r\n* System error code: ", std::to_string(SystemErrorCode)});
+  add({"\r\n* System error description: \"", SystemErrorDescription(SystemErrorCode), "\""});
+  add({"\r\n\r\nTRAP CONTEXT"});
+  add({"\r\n* File: \"", FileNameOf(TrapFile), "\""});
+  add({"\r\n* Function: \"", TrapFunction, "\""});
+  add({"\r\n* Line: ", std::to_string(TrapLine)});
   return text;
 }
 

@@ -88,7 +88,9 @@ struct TSection {
   mutable std::string_view Unsplit;
   mutable std::size_t UnsplitSize = 0;
   mutable std::size_t UnsplitCount = 0;
-  // Made at the first look-up, as the lines are.
+  // Made at the first look-up into a section of more than a few lines; the keys of a shorter
+  // one are gone through, as a table would take memory and hash every key first.
+  static constexpr std::size_t LinesGoneThrough = 8;
   mutable TFoldedIndex FirstLineOfKey;
   mutable bool Indexed = false;
 
@@ -125,9 +127,17 @@ struct TSection {
     return [this](std::size_t i) { return Lines[i].Text().substr(0, Lines[i].KeyEnd); };
   }
 
-  const TFoldedIndex& KeyIndex() const {
+  // The first line whose key matches.
+  std::optional<std::size_t> FindKey(std::string_view key) const {
+    Split();
+    if (!Indexed && Lines.size() <= LinesGoneThrough) {
+      for (std::size_t i = 0; i < Lines.size(); ++i) {
+        if (Lines[i].KeyEnd != kNoKey && SameFolded(KeyAt()(i), key))
+          return i;
+      }
+      return std::nullopt;
+    }
     if (!Indexed) {
-      Split();
       FirstLineOfKey.Reserve(Lines.size(), KeyAt());
       for (std::size_t i = 0; i < Lines.size(); ++i) {
         if (Lines[i].KeyEnd != kNoKey)
@@ -135,7 +145,7 @@ struct TSection {
       }
       Indexed = true;
     }
-    return FirstLineOfKey;
+    return FirstLineOfKey.Find(key, KeyAt());
   }
 
   void AppendOwn(std::string line) {
@@ -146,7 +156,7 @@ struct TSection {
 
   // The value after the first "=" of the first line whose key matches.
   std::optional<std::string_view> ValueOf(std::string_view key) const {
-    const auto found = KeyIndex().Find(key, KeyAt());
+    const auto found = FindKey(key);
     if (!found)
       return std::nullopt;
     const TLine& line = Lines[*found];
@@ -154,7 +164,7 @@ struct TSection {
   }
 
   void Write(const std::string& key, const std::string& value) {
-    const auto found = KeyIndex().Find(key, KeyAt());
+    const auto found = FindKey(key);
     if (!found) {
       std::string line;
       line.reserve(key.size() + 1 + value.size());
@@ -344,6 +354,8 @@ struct TStoredTextList::TContent {
 
   // A name in Source is kept where it is; any other is copied.
   TSection& AddSection(std::string_view name, bool inSource) {
+    if (List.empty())
+      List.reserve(8);  // as many as the pool's first block
     List.push_back(Pool.New());
     TSection& added = *List.back();
     if (inSource) {
