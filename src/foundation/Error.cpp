@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "foundation/Dialogs.h"
 
@@ -180,6 +181,15 @@ std::string ErrFunctionName(std::string_view prettyFunction) {
       pretty = pretty.substr(before + 2);
   }
   return std::string(pretty);
+}
+
+const std::string& ErrSiteFunctionName(const char* prettyFunction) {
+  // Keyed by the text's address: each function has its own, and equal texts give equal names.
+  thread_local std::unordered_map<const char*, std::string> names;
+  auto found = names.find(prettyFunction);
+  if (found == names.end())
+    found = names.emplace(prettyFunction, ErrFunctionName(prettyFunction)).first;
+  return found->second;
 }
 
 void RecordThrowSite(const char* file, int line, const std::type_info& type) {

@@ -20,6 +20,9 @@ class IErrorPresenter {
 
 // "Class::Method" or a bare function name, taken from __PRETTY_FUNCTION__.
 std::string ErrFunctionName(std::string_view prettyFunction);
+// ErrFunctionName of a function's own __PRETTY_FUNCTION__, worked out once for each function
+// on each thread: a load that meets many invalid values reports every one of them.
+const std::string& ErrSiteFunctionName(const char* prettyFunction);
 
 // A source location as the error record keeps it. Guards stand around every load and save and
 // seldom trap, so the function's name is worked out only when the site is recorded.
@@ -28,7 +31,7 @@ struct TErrSite {
   const char* PrettyFunction = "";
   int Line = 0;
 
-  std::string Function() const { return ErrFunctionName(PrettyFunction); }
+  const std::string& Function() const { return ErrSiteFunctionName(PrettyFunction); }
 };
 
 class TErr final {
@@ -75,21 +78,22 @@ void RecordThrowSite(const char* file, int line, const std::type_info& type);
 #define ERR_SITE (TErrSite{__FILE__, __PRETTY_FUNCTION__, __LINE__})
 
 // Records an error at this statement and unwinds.
-#define RAISE_ERR(...)                                                          \
-  do {                                                                          \
-    Err.Raise(__FILE__, ErrFunctionName(__PRETTY_FUNCTION__), __LINE__, __VA_ARGS__); \
-    throw TRaisedErr::Raised;                                                   \
+#define RAISE_ERR(...)                                                                    \
+  do {                                                                                    \
+    Err.Raise(__FILE__, ErrSiteFunctionName(__PRETTY_FUNCTION__), __LINE__, __VA_ARGS__); \
+    throw TRaisedErr::Raised;                                                             \
   } while (false)
 
 // Records an error at this statement without unwinding (the last statement of a guarded body).
-#define RECORD_ERR(...) Err.Raise(__FILE__, ErrFunctionName(__PRETTY_FUNCTION__), __LINE__, __VA_ARGS__)
+#define RECORD_ERR(...) \
+  Err.Raise(__FILE__, ErrSiteFunctionName(__PRETTY_FUNCTION__), __LINE__, __VA_ARGS__)
 
 // Throws a library exception and remembers this statement as its throw site.
-#define THROW_LIB(exceptionValue)                                     \
-  do {                                                                \
-    auto corvellineThrown_ = (exceptionValue);                        \
-    RecordThrowSite(__FILE__, __LINE__, typeid(corvellineThrown_));   \
-    throw corvellineThrown_;                                          \
+#define THROW_LIB(exceptionValue)                                   \
+  do {                                                              \
+    auto corvellineThrown_ = (exceptionValue);                      \
+    RecordThrowSite(__FILE__, __LINE__, typeid(corvellineThrown_)); \
+    throw corvellineThrown_;                                        \
   } while (false)
 
 // The guarded-operation pattern: clears Pending, runs the body under the three handlers,
@@ -106,14 +110,16 @@ bool RunGuarded(const TErrSite& trapSite, Body&& body) {
   } catch (...) {
     Err.DescribeException("Unknown error.");
   }
-  if (Err.Pending) Err.Trap(trapSite);
+  if (Err.Pending)
+    Err.Trap(trapSite);
   return Err.Pending;
 }
 
 // Ending "report": shows the error dialog with finalMessage. Returns true when the body failed.
 template <class Body>
 bool GuardReport(const TErrSite& trapSite, const std::string& finalMessage, Body&& body) {
-  if (!RunGuarded(trapSite, std::forward<Body>(body))) return false;
+  if (!RunGuarded(trapSite, std::forward<Body>(body)))
+    return false;
   Err.Pending = false;
   Err.Show(finalMessage);
   return true;
@@ -122,7 +128,8 @@ bool GuardReport(const TErrSite& trapSite, const std::string& finalMessage, Body
 // Ending "propagate": runs cleanUp, then unwinds again to the nearest guarded caller.
 template <class Body, class CleanUp>
 void GuardPropagate(const TErrSite& trapSite, Body&& body, CleanUp&& cleanUp) {
-  if (!RunGuarded(trapSite, std::forward<Body>(body))) return;
+  if (!RunGuarded(trapSite, std::forward<Body>(body)))
+    return;
   Err.Pending = false;
   std::forward<CleanUp>(cleanUp)();
   throw TRaisedErr::Raised;
@@ -136,7 +143,8 @@ void GuardPropagate(const TErrSite& trapSite, Body&& body) {
 // Ending "recover": true when the body failed; the caller warns and uses its fallback.
 template <class Body>
 bool GuardRecover(const TErrSite& trapSite, Body&& body) {
-  if (!RunGuarded(trapSite, std::forward<Body>(body))) return false;
+  if (!RunGuarded(trapSite, std::forward<Body>(body)))
+    return false;
   Err.Pending = false;
   return true;
 }
