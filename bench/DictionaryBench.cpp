@@ -24,18 +24,17 @@
 #include <string_view>
 #include <vector>
 
+#include "QuietForm.h"
 #include "engine/Game.h"
 #include "foundation/FoldedIndex.h"
 #include "foundation/Program.h"
 #include "foundation/WholeFile.h"
 #include "game/DictionaryFiles.h"
 #include "game/WordsListText.h"
-#include "QuietForm.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
 
 std::string Folder = CORVELLINE_SHIPPED_DICTIONARIES;
 
@@ -121,28 +120,20 @@ void ReadWholeFileAgain(benchmark::State& state, const std::string& path) {
   }
 }
 
-// Finding the lines, hashing them and filling the index, from bytes already in memory (a
-// copy of them into the list's buffer included).
-void SplitAndIndex(benchmark::State& state, const std::string& path) {
+// Finding the lines and their places from bytes already in memory (a copy of them into the
+// list's buffer included), as a load does before any look-up; with index set, also hashing
+// them and filling the index, which the first look-up does.
+void SplitLines(benchmark::State& state, const std::string& path, bool index) {
   const std::string text = ReadWholeFile(path, MaxWordsListFileSize);
   TWordsList list;
   for (auto _ : state) {
     std::string buffer = list.TakeText();
     buffer.assign(text);
     list.AssignText(std::move(buffer), TWordsListLines());
-    benchmark::DoNotOptimize(list.Contains("CORVELLINE"));
-  }
-}
-
-// Finding the lines and their places alone, as a load does before any look-up.
-void SplitLines(benchmark::State& state, const std::string& path) {
-  const std::string text = ReadWholeFile(path, MaxWordsListFileSize);
-  TWordsList list;
-  for (auto _ : state) {
-    std::string buffer = list.TakeText();
-    buffer.assign(text);
-    list.AssignText(std::move(buffer), TWordsListLines());
-    benchmark::DoNotOptimize(list.Count());
+    if (index)
+      benchmark::DoNotOptimize(list.Contains("CORVELLINE"));
+    else
+      benchmark::DoNotOptimize(list.Count());
   }
 }
 
@@ -224,9 +215,9 @@ void RegisterFor(const std::string& name) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("Parts/CountLines/" + name).c_str(), CountLines, path)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("Parts/SplitLines/" + name).c_str(), SplitLines, path)
+  benchmark::RegisterBenchmark(("Parts/SplitLines/" + name).c_str(), SplitLines, path, false)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("Parts/SplitAndIndex/" + name).c_str(), SplitAndIndex, path)
+  benchmark::RegisterBenchmark(("Parts/SplitAndIndex/" + name).c_str(), SplitLines, path, true)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("Parts/HashLines/" + name).c_str(), HashLines, path)
       ->Unit(benchmark::kMillisecond);
