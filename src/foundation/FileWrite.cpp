@@ -13,6 +13,7 @@
 #include "foundation/Error.h"
 #include "foundation/File.h"
 #include "foundation/FileDescriptor.h"
+#include "foundation/WholeFile.h"
 
 bool WriteWholeBuffer(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -33,11 +34,11 @@ bool WriteWholeBuffer(int fd, std::string_view bytes) {
 
 namespace {
 
-// The file that a save really replaces: the target of a link, so the link itself stays.
-std::string ResolveSaveTarget(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-    return path;
+int NotRegularCode(mode_t mode) {
+  return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
+
+std::string ResolvedPath(const std::string& path) {
   char* resolved = ::realpath(path.c_str(), nullptr);
   if (resolved == nullptr)
     return path;
@@ -45,6 +46,29 @@ std::string ResolveSaveTarget(const std::string& path) {
   std::free(resolved);
   return target;
 }
+
+}  // namespace
+
+// Every file the game replaces goes through here, so that no save ever turns a device, a pipe or
+// a folder into a regular file, whether it sits at the path or at the end of a link.
+TReplaceTarget FindReplaceTarget(const std::string& path, bool throughLink) {
+  struct stat info {};
+  // A path that cannot be looked at is left to the create, which says why.
+  if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+    return {path};
+  if (!S_ISLNK(info.st_mode))
+    return {path, TReplaceFailure::NotRegularFile, NotRegularCode(info.st_mode)};
+  if (!throughLink)
+    return {path};
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0)
+    return {path};  // a dangling link is replaced itself, as it always was
+  if (!S_ISREG(target.st_mode))
+    return {path, TReplaceFailure::NotRegularFile, NotRegularCode(target.st_mode)};
+  return {ResolvedPath(path)};
+}
+
+namespace {
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -159,7 +183,10 @@ TReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view 
                                       const TFileMode& mode) {
   if (path.empty())
     return {TReplaceFailure::Create, ENOENT, {}};
-  const std::string target = mode.ThroughLink ? ResolveSaveTarget(path) : path;
+  const TReplaceTarget found = FindReplaceTarget(path, mode.ThroughLink);
+  if (found.Failure != TReplaceFailure::None)
+    return {found.Failure, found.Code, {}};
+  const std::string& target = found.Path;
   RemoveStaleTemporaryFiles(target);
   std::string temporaryName;
   TFileDescriptor file(CreateTemporaryFile(target, mode, temporaryName));
@@ -185,6 +212,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, const 
     return;
   SetLastSystemError(outcome.Code);
   switch (outcome.Failure) {
+    case TReplaceFailure::NotRegularFile:
+      RAISE_ERR("Failed to replace file.", path, NotRegularFileText, outcome.Code);
     case TReplaceFailure::Create:
       RAISE_ERR("Failed to create file.", path, "", outcome.Code);
     case TReplaceFailure::Write:

@@ -21,14 +21,27 @@ struct TFileMode {
   bool ThroughLink = true;
 };
 
-enum class TReplaceFailure { None, Create, Write, Replace };
+// NotRegularFile: the path, or the file a link there points to, is a folder, a device, a pipe or
+// a socket. It is left as it was, and nothing is written.
+enum class TReplaceFailure { None, NotRegularFile, Create, Write, Replace };
 
 struct TReplaceOutcome {
   TReplaceFailure Failure = TReplaceFailure::None;
-  int Code = 0;                // the system error code of the failure
-  std::string TemporaryName;   // the file the new content was written to
+  int Code = 0;               // the system error code of the failure
+  std::string TemporaryName;  // the file the new content was written to
   bool Failed() const { return Failure != TReplaceFailure::None; }
 };
+
+// What a replace of path really replaces: path itself when it is a regular file, a missing file
+// or (without ThroughLink) a link; the file a link points to when that is a regular file, so the
+// link stays. A link whose target is missing is replaced itself. Anything else is refused with
+// NotRegularFile and the system error code that says why.
+struct TReplaceTarget {
+  std::string Path;
+  TReplaceFailure Failure = TReplaceFailure::None;
+  int Code = 0;
+};
+TReplaceTarget FindReplaceTarget(const std::string& path, bool throughLink = true);
 
 // Replaces the file at path with bytes. The new content is written to a hidden temporary file
 // beside it and renamed over it only once it is complete and on disk, so a failure at any
@@ -36,7 +49,8 @@ struct TReplaceOutcome {
 TReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                                       const TFileMode& mode = {});
 // The same, raising "Failed to create file.", "Failed to write file." or "Failed to replace
-// file." with path, the temporary file and the system error code.
+// file." with path, the temporary file and the system error code; a path that is not a regular
+// file gives "Failed to replace file." with "The file is not a regular file.".
 void WriteFileAtomically(const std::string& path, std::string_view bytes,
                          const TFileMode& mode = {});
 

@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <iostream>
 #include <optional>
+#include <vector>
 
+#include "foundation/Error.h"
 #include "support/TempHome.h"
 
 namespace fs = std::filesystem;
@@ -112,11 +116,60 @@ TEST_F(FileWriteTest, AFailedReplaceSaysWhichStepFailedAndLeavesNothing) {
 
   fs::create_directories(Home.Path("folder/inside"));
   const TReplaceOutcome folder = ReplaceFileAtomically(Home.Path("folder"), "x");
-  EXPECT_EQ(folder.Failure, TReplaceFailure::Replace);
-  EXPECT_NE(folder.Code, 0);
-  EXPECT_FALSE(folder.TemporaryName.empty());
-  EXPECT_FALSE(fs::exists(folder.TemporaryName));
+  EXPECT_EQ(folder.Failure, TReplaceFailure::NotRegularFile);
+  EXPECT_EQ(folder.Code, EISDIR);
+  EXPECT_TRUE(folder.TemporaryName.empty());
   EXPECT_TRUE(fs::is_directory(Home.Path("folder/inside")));
+  EXPECT_EQ(EntriesIn(Home.Root()), 3u);  // home, folder and no temporary file
+}
+
+// Only a regular file is ever replaced, at the path or at the end of a link; a pipe, a socket, a
+// folder or a device stays as it was, and nothing is left beside it.
+TEST_F(FileWriteTest, OnlyARegularFileIsReplacedWhereverALinkLeads) {
+  fs::create_directories(Home.Path("decoys"));
+  const std::string pipe = Home.Path("decoys/pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = Home.Path("decoys/folder");
+  fs::create_directories(folder);
+  std::vector<std::string> decoys{pipe, folder};
+  const std::string device = Home.Path("decoys/zero");
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0)
+    decoys.push_back(device);
+  else
+    std::cout << "[ note ] a device needs root to make; tried a pipe and a folder only\n";
+
+  fs::create_directories(Home.Path("saves"));
+  int n = 0;
+  for (const std::string& decoy : decoys) {
+    SCOPED_TRACE(decoy);
+    const std::string link = Home.Path("saves/" + std::to_string(n++));
+    fs::create_symlink(decoy, link);
+    for (const std::string& path : {decoy, link}) {
+      const TReplaceOutcome outcome = ReplaceFileAtomically(path, "saved");
+      EXPECT_EQ(outcome.Failure, TReplaceFailure::NotRegularFile);
+      EXPECT_EQ(outcome.Code, decoy == folder ? EISDIR : EINVAL);
+      Err.Reset();
+      try {
+        WriteFileAtomically(path, "saved");
+        ADD_FAILURE() << "written";
+      } catch (const TRaisedErr&) {
+        EXPECT_EQ(Err.Description, "Failed to replace file.");
+        EXPECT_EQ(Err.Parameter2, "The file is not a regular file.");
+      }
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::is_regular_file(decoy));
+  }
+  EXPECT_EQ(EntriesIn(Home.Path("decoys")), decoys.size());
+  EXPECT_EQ(EntriesIn(Home.Path("saves")), decoys.size());
+
+  // A link to a regular file elsewhere is written through and stays a link.
+  fs::create_directories(Home.Path("elsewhere"));
+  WriteTextFile(Home.Path("elsewhere/game.cvg"), "old");
+  fs::create_symlink(Home.Path("elsewhere/game.cvg"), Home.Path("saves/game.cvg"));
+  EXPECT_FALSE(ReplaceFileAtomically(Home.Path("saves/game.cvg"), "new").Failed());
+  EXPECT_TRUE(fs::is_symlink(Home.Path("saves/game.cvg")));
+  EXPECT_EQ(ReadTextFile(Home.Path("elsewhere/game.cvg")), "new");
 }
 
 }  // namespace
