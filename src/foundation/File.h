@@ -21,7 +21,7 @@ bool IsSymbolicLink(const std::string& path);
 // True for the file names of links: ".lnk", ".pif" and ".desktop", in any case.
 bool IsLinkFile(const std::string& path);
 // Gives the owner write permission, so that a read-only file can be overwritten.
-// A missing file is left alone.
+// Only a regular file is changed: a missing file, a link, a folder or a device is left alone.
 void ClearReadOnlyAttr(const std::string& path);
 
 // The folder of the given kind with a trailing delimiter, created when missing;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/File.h"
@@ -80,6 +82,8 @@ void TDictionaryFiles::ReadDictionary(TStoredTextList& store) {
 void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
   // Callers pass DictionaryName itself, which is emptied below.
   const std::string name = chosenName;
+  // Before anything is touched, so that the game keeps the dictionary it has.
+  GuardPropagate(ERR_SITE, [&] { CheckIsDictionaryFile(name); });
   GuardPropagate(
       ERR_SITE,
       [&] {
@@ -88,6 +92,7 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
           View->ShowWordsCount(std::nullopt);
         DictionaryName.clear();
         WordsListName.clear();
+        UnreadWordsList.reset();
         // One load asks once whether the program's folder belongs to the system.
         const bool systemInstall = IsPlainFileName(name) && IsSystemInstall();
         const std::optional<std::string> path =
@@ -100,9 +105,23 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
         ShowWordsCount();
       },
       [&] {
+        if (UnreadWordsList)
+          UnreadWordsList->Reason = !Err.Parameter2.empty()
+                                        ? Err.Parameter2
+                                        : SystemErrorDescription(Err.SystemErrorCode);
         ClearDictionary();
         ShowDictionaryNames();
       });
+}
+
+// A folder, a pipe or a device of a dictionary's name reads as a dictionary without a single
+// weight, in which no letter could ever be drawn.
+void TDictionaryFiles::CheckIsDictionaryFile(const std::string& name) {
+  if (!IsPlainFileName(name))
+    return;
+  const std::optional<std::string> path = ExistingDictionaryPath(name, IsSystemInstall());
+  if (path && !IsRegularFile(*path))
+    RAISE_ERR("Failed to read file.", *path, NotRegularFileText, EINVAL);
 }
 
 void TDictionaryFiles::LoadFoundDictionary(const std::string& name, const std::string& path,
@@ -144,10 +163,12 @@ void TDictionaryFiles::ReadWordsList(const std::string& dictionaryPath, bool sys
   dictionary.WordsList.Swap(WordsListSetAside);
   DropWordsListSetAside();
   if (!unchanged) {
+    UnreadWordsList = TUnreadWordsList{path, {}, false};
     std::string text = dictionary.WordsList.TakeText();
     ReadWholeFileInto(path, MaxWordsListFileSize, text);
     dictionary.WordsList.AssignText(std::move(text), TWordsListLines());
   }
+  UnreadWordsList.reset();
   WordsListStamp = stamp;
   WordsListStampCount = dictionary.WordsList.Count();
 }
@@ -200,8 +221,22 @@ void TDictionaryFiles::SaveDictionary() {
       return;
     if (!WordsListName.empty() && !IsPlainFileName(WordsListName))
       return;
+    if (UnreadWordsList) {
+      TellWordsListNotSaved(*UnreadWordsList);
+      return;
+    }
     WriteFileAtomically(PlayerWordsListPath(), WordsListText(dictionary.WordsList.Items()));
   });
+}
+
+void TDictionaryFiles::TellWordsListNotSaved(TUnreadWordsList& list) {
+  if (list.Told)
+    return;
+  list.Told = true;
+  std::string reason = list.Reason.empty() ? std::string() : " (" + list.Reason + ")";
+  ShowWarningBox("The words list \"" + list.Path +
+                 "\" was not saved: it could not be read when the dictionary was loaded" + reason +
+                 ", and saving would have replaced it with the words added since.");
 }
 
 void TDictionaryFiles::ShowDictionaryNames() {

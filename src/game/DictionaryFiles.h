@@ -33,7 +33,9 @@ class TDictionaryFiles final {
   // or words-list name would lead out of the folder, only warns. Raises when the words list
   // cannot be read, after clearing the dictionary.
   void LoadDictionary(const std::string& chosenName);
-  // Writes the words list when words were added. Reports its own failures.
+  // Writes the words list when words were added. Reports its own failures. A list whose file
+  // could not be read is never written: the few words in the game would replace it. The first
+  // save that would have written it says so instead.
   void SaveDictionary();
   void ClearDictionary();
   void ReadDictionary(TStoredTextList& store);
@@ -49,6 +51,9 @@ class TDictionaryFiles final {
   void ReadWordsList(const std::string& dictionaryPath, bool systemInstall);
   void SetWordsListAside();
   void DropWordsListSetAside();
+  void CheckIsDictionaryFile(const std::string& name);
+  struct TUnreadWordsList;
+  static void TellWordsListNotSaved(TUnreadWordsList& list);
 
   TGame& Game;
   IFormValues& Form;
@@ -80,6 +85,15 @@ class TDictionaryFiles final {
   TWordsList WordsListSetAside;
   std::optional<TFileStamp> SetAsideStamp;
   bool WordsListIsSetAside = false;
+
+  // The words-list file whose read failed at the last load, and why; empty once a load read
+  // its list. Told: the player has been told that it is not saved.
+  struct TUnreadWordsList {
+    std::string Path;
+    std::string Reason;
+    bool Told = false;
+  };
+  std::optional<TUnreadWordsList> UnreadWordsList;
 };
 
 inline constexpr const char* NoSuchDictionaryText = "There is no such dictionary.";

@@ -106,6 +106,10 @@ TEST_F(FileTest, ClearReadOnlyAttrGivesTheOwnerWritePermissionOnly) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ClearReadOnlyAttr(Home.Path("missing"));
   EXPECT_FALSE(PathExists(Home.Path("missing")));
+  const std::string pipe = Home.Path("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0400), 0);
+  ClearReadOnlyAttr(pipe);
+  EXPECT_EQ(fs::status(pipe).permissions(), fs::perms::owner_read);
 }
 
 TEST_F(FileTest, SystemFoldersFollowTheXdgVariablesAndAreCreated) {

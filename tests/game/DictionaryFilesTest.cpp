@@ -1,16 +1,19 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 #include "GameFilesFixture.h"
 #include "foundation/Path.h"
 #include "foundation/Text.h"
+#include "foundation/WholeFile.h"
 #include "game/GamePaths.h"
 
 namespace {
@@ -262,4 +265,120 @@ TEST_F(TDictionaryFilesTest, AnUnchangedListIsNotWritten) {
   Dictionary.LoadDictionary("English.cvd");
   Dictionary.SaveDictionary();
   EXPECT_EQ(ReadFile(Folder + "English.txt"), "CAT");
+}
+
+namespace {
+
+// Lays AB on the board and puts it: an unknown word, added to the list.
+void PlayUnknownWord(TGame& game) {
+  TGameState laid = game.State();
+  laid.SetCell(0, 0, {'A', true});
+  laid.SetCell(1, 0, {'B', true});
+  game.TakeState(laid);
+  ASSERT_EQ(game.PutWord(false), TPutWordOutcome::Accepted);
+}
+
+struct TFileLook {
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{};
+  bool operator==(const TFileLook& other) const {
+    return Inode == other.Inode && Size == other.Size && Modified.tv_sec == other.Modified.tv_sec &&
+           Modified.tv_nsec == other.Modified.tv_nsec;
+  }
+};
+
+TFileLook LookAt(const std::string& path) {
+  struct stat info {};
+  ::lstat(path.c_str(), &info);
+  return {info.st_ino, info.st_size, info.st_mtim};
+}
+
+}  // namespace
+
+// A list too large to read stays the player's list: the few words played after the failed
+// load never replace it, and the first save says why it was not written.
+TEST_F(TDictionaryFilesTest, AListThatFailedToLoadIsNeverWritten) {
+  WriteDictionary("English.cvd", Lines({"[LetterProbabilities]", "A=10", "B=10"}));
+  const std::string list = PathOf(Folder + "English.txt");
+  WriteDictionary("English.txt", Lines({"CAT", "DOG"}));
+  std::filesystem::resize_file(list, MaxWordsListFileSize + 1);  // sparse: no disk used
+  const TFileLook before = LookAt(list);
+
+  EXPECT_THROW(Files.NewGame(), TRaisedErr);
+  Err.Reset();
+  PlayUnknownWord(Game);
+  ASSERT_TRUE(Files.SaveGameTo(PathOf("CorvellineGames/One.cvg")));
+  ASSERT_TRUE(Files.SaveGameTo(PathOf("CorvellineGames/Two.cvg")));
+
+  EXPECT_EQ(LookAt(list), before);
+  EXPECT_EQ(ReadFile(Folder + "English.txt").substr(0, 10), Lines({"CAT", "DOG"}));
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(Warnings(), std::vector<std::string>{
+                            "The words list \"" + list +
+                            "\" was not saved: it could not be read when the dictionary was "
+                            "loaded (The file is too large.), and saving would have replaced it "
+                            "with the words added since."});
+
+  // Once the list reads again, added words are saved as ever.
+  WriteDictionary("English.txt", Lines({"CAT"}));
+  Files.NewGame();
+  PlayUnknownWord(Game);
+  ASSERT_TRUE(Files.SaveGameTo(PathOf("CorvellineGames/Three.cvg")));
+  EXPECT_EQ(ReadFile(Folder + "English.txt"), Lines({"CAT", "AB"}));
+}
+
+// A words list that is a link to a pipe or a device fails to load, and no save replaces what the
+// link points at.
+TEST_F(TDictionaryFilesTest, AWordsListLinkedToAPipeOrADeviceIsLeftAsItIs) {
+  WriteDictionary("English.cvd", Lines({"[LetterProbabilities]", "A=10", "B=10"}));
+  const std::string decoys = PathOf("decoys");
+  std::filesystem::create_directory(decoys);
+  std::vector<std::string> targets{decoys + "/pipe"};
+  ASSERT_EQ(::mkfifo(targets[0].c_str(), 0600), 0);
+  if (::mknod((decoys + "/zero").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0)
+    targets.push_back(decoys + "/zero");
+  else
+    std::cout << "[ note ] making a device needs root: only the pipe is tried\n";
+
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    const std::string list = PathOf(Folder + "English.txt");
+    std::filesystem::remove(list);
+    std::filesystem::create_symlink(target, list);
+    Dialogs.Boxes.clear();
+    EXPECT_THROW(Files.NewGame(), TRaisedErr);
+    EXPECT_EQ(Err.Description, "Failed to read file.");
+    Err.Reset();
+    PlayUnknownWord(Game);
+    ASSERT_TRUE(Files.SaveGameTo(PathOf("CorvellineGames/One.cvg")));
+    EXPECT_EQ(Warnings().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(list));
+    EXPECT_FALSE(std::filesystem::is_regular_file(target));
+  }
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{});
+}
+
+// A dictionary file that is a folder, a pipe or a link to a device would give a dictionary with
+// no weights at all; it is refused, and the game keeps the dictionary it had.
+TEST_F(TDictionaryFilesTest, ADictionaryThatIsNoRegularFileIsRefusedAndTheOldOneStays) {
+  WriteDictionary("English.cvd", Lines({"[LetterProbabilities]", "A=10", "B=10"}));
+  WriteDictionary("English.txt", Lines({"CAT"}));
+  Dictionary.LoadDictionary("English.cvd");
+  std::filesystem::create_directory(PathOf(Folder + "Folder.cvd"));
+  ASSERT_EQ(::mkfifo(PathOf(Folder + "Pipe.cvd").c_str(), 0600), 0);
+  std::filesystem::create_symlink(PathOf(Folder + "Pipe.cvd"), PathOf(Folder + "Link.cvd"));
+
+  for (const std::string name : {"Folder.cvd", "Pipe.cvd", "Link.cvd"}) {
+    SCOPED_TRACE(name);
+    Err.Reset();
+    EXPECT_THROW(Dictionary.LoadDictionary(name), TRaisedErr);
+    EXPECT_EQ(Err.Description, "Failed to read file.");
+    EXPECT_EQ(Err.Parameter1, PathOf(Folder + name));
+    EXPECT_EQ(Err.Parameter2, "The file is not a regular file.");
+    EXPECT_EQ(Dictionary.DictionaryName, "English.cvd");
+    EXPECT_EQ(Form.DictionaryEdit, "English");
+    EXPECT_EQ(Loaded().LetterProbabilities[0], 10);
+    EXPECT_EQ(Loaded().WordsList.Count(), 1);
+  }
 }
