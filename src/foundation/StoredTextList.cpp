@@ -587,8 +587,12 @@ void TStoredTextList::ReadText(const std::string& section, const std::string& ke
   value.assign(result);
 }
 
+// A line break would cut the entry in two, and the second half could pass for a header or a key
+// of its own at the next load.
 void TStoredTextList::WriteText(const std::string& section, const std::string& key,
                                 const std::string& value) {
+  if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value))
+    RAISE_ERR(LineBreakInTextText, section, key);
   Content().FindOrAdd(section).Write(key, value);
 }
 

@@ -58,6 +58,8 @@ class TStoredTextList {
   // An invalid value is reported at once, and the read returns normally.
   void ReadText(const std::string& section, const std::string& key, int maxLength,
                 std::string& value, bool emptyAllowed);
+  // Raises "The text holds a line break, which cannot be stored." for a section, key or value
+  // with CR, LF or NUL in it; the save it is part of then fails, and the file stays as it was.
   void WriteText(const std::string& section, const std::string& key, const std::string& value);
   void ReadChar(const std::string& section, const std::string& key, char& value);
   void WriteChar(const std::string& section, const std::string& key, char value);

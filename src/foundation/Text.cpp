@@ -12,9 +12,12 @@
 namespace {
 
 int DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
@@ -61,7 +64,8 @@ class TFoldedPieces {
 
 bool TryStrToInt(std::string_view text, int& value) {
   std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+  while (i < text.size() && text[i] == ' ')
+    ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -75,16 +79,20 @@ bool TryStrToInt(std::string_view text, int& value) {
     base = 16;
     i += 2;
   }
-  if (i >= text.size()) return false;
+  if (i >= text.size())
+    return false;
   long long magnitude = 0;
   for (; i < text.size(); ++i) {
     const int digit = DigitValue(text[i]);
-    if (digit < 0 || digit >= base) return false;
+    if (digit < 0 || digit >= base)
+      return false;
     magnitude = magnitude * base + digit;
-    if (magnitude > static_cast<long long>(INT_MAX) + 1) return false;
+    if (magnitude > static_cast<long long>(INT_MAX) + 1)
+      return false;
   }
   const long long result = negative ? -magnitude : magnitude;
-  if (result > INT_MAX || result < INT_MIN) return false;
+  if (result > INT_MAX || result < INT_MIN)
+    return false;
   value = static_cast<int>(result);
   return true;
 }
@@ -99,7 +107,9 @@ int StrToInt(std::string_view text) {
   return value;
 }
 
-std::string IntToStr(int value) { return std::to_string(value); }
+std::string IntToStr(int value) {
+  return std::to_string(value);
+}
 
 std::string FoldCase(std::string_view text) {
   std::string folded;
@@ -146,14 +156,22 @@ bool SameText(std::string_view first, std::string_view second) {
 }
 
 bool SameAsciiText(std::string_view first, std::string_view second) {
-  if (first.size() != second.size()) return false;
+  if (first.size() != second.size())
+    return false;
   const auto upper = [](char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   };
   for (std::size_t i = 0; i < first.size(); ++i) {
-    if (upper(first[i]) != upper(second[i])) return false;
+    if (upper(first[i]) != upper(second[i]))
+      return false;
   }
   return true;
 }
 
-std::string ReverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
+std::string ReverseText(std::string_view text) {
+  return std::string(text.rbegin(), text.rend());
+}
+
+bool HoldsLineBreak(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}

@@ -29,5 +29,13 @@ bool SameText(std::string_view first, std::string_view second);
 // Equal when only the case of the letters A to Z differs; every other byte must match.
 bool SameAsciiText(std::string_view first, std::string_view second);
 
+// A line break or a NUL byte would end a line of a store file, or its whole text, where a name
+// or a value was meant: such a text is refused before anything is written.
+bool HoldsLineBreak(std::string_view text);
+inline constexpr const char* LineBreakInTextText =
+    "The text holds a line break, which cannot be stored.";
+inline constexpr const char* LineBreakInFileNameText =
+    "The file name holds a line break, which cannot be stored.";
+
 // The characters of text in the opposite order.
 std::string ReverseText(std::string_view text);

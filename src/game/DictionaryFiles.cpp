@@ -117,6 +117,9 @@ void TDictionaryFiles::LoadDictionary(const std::string& chosenName) {
 // A folder, a pipe or a device of a dictionary's name reads as a dictionary without a single
 // weight, in which no letter could ever be drawn.
 void TDictionaryFiles::CheckIsDictionaryFile(const std::string& name) {
+  // The name would go into the options and every saved game.
+  if (HoldsLineBreak(name))
+    RAISE_ERR(LineBreakInFileNameText, name);
   if (!IsPlainFileName(name))
     return;
   const std::optional<std::string> path = ExistingDictionaryPath(name, IsSystemInstall());

@@ -268,6 +268,9 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
     return;
   if (!PathExists(path))
     RAISE_ERR("There is no such file", path, "", 0);
+  // The path becomes the last game, which the options file could not hold.
+  if (HoldsLineBreak(path))
+    RAISE_ERR(LineBreakInFileNameText, path);
   // The question comes first, while the game it is about is still the one on the board.
   if (!MayReplaceGame())
     return;
@@ -305,6 +308,8 @@ void TGameFiles::TakeStoredGame(const std::string& path, TStoredGame stored) {
 }
 
 bool TGameFiles::SaveGameTo(const std::string& path) {
+  if (HoldsLineBreak(path))
+    RAISE_ERR(LineBreakInFileNameText, path);
   // The words list goes first, whatever becomes of the game file.
   Dictionary.SaveDictionary();
   if (!GameStore.SaveAs(path, true))

@@ -232,7 +232,7 @@ class TRandom {
 
   std::string Name() { return Chance(25) ? Recase("S" + std::to_string(Below(24))) : Pick(kNames); }
   std::string Key() { return Chance(35) ? Recase("L" + std::to_string(Below(40))) : Pick(kKeys); }
-  // The last values, which end a line or the text, come seldom.
+  // The last values, which would end a line or the text and are refused, come seldom.
   std::string Value() { return kValues[Below(kValues.size() - (Chance(5) ? 0 : 3))]; }
 
   // A name of the content in another case, or any name.
@@ -364,8 +364,20 @@ std::optional<std::string> RunAgainstModel(std::uint32_t seed, int steps) {
         const std::string value = random.Value();
         call = "WriteText(\"" + Printable(runName) + "\", \"" + Printable(key) + "\", \"" +
                Printable(value) + "\")";
-        store.WriteText(runName, key, value);
-        model.Write(runName, key, value);
+        // A value that would end its line is refused, and the store stays as it was.
+        if (HoldsLineBreak(runName) || HoldsLineBreak(key) || HoldsLineBreak(value)) {
+          bool refused = false;
+          try {
+            store.WriteText(runName, key, value);
+          } catch (const TRaisedErr&) {
+            refused = true;
+          }
+          if (!refused)
+            difference = " wrote a line break";
+        } else {
+          store.WriteText(runName, key, value);
+          model.Write(runName, key, value);
+        }
       }
     }
     if (difference.empty() && store.HasContent() != model.HasContent)

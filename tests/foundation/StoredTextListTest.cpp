@@ -587,6 +587,31 @@ TEST_F(StoredTextListTest, FailingOnSaveLeavesTheFileUntouched) {
   EXPECT_EQ(ReadBytes("store.ini"), original);
 }
 
+// A CR, an LF or a NUL in a section, a key or a value would split the entry, or end the text, at
+// the next load; such a write fails the save, and the file stays as it was.
+TEST_F(StoredTextListTest, ALineBreakInANameOrAValueFailsTheSaveAndLeavesTheFile) {
+  const std::string original = "[A]\r\nx=1\r\n\r\n";
+  const std::string nul("a\0b", 3);
+  struct TCase {
+    std::string Section, Key, Value;
+  };
+  const TCase cases[] = {{"A", "x", "1\r\n[B]"}, {"A", "x", "1\n"},  {"A", "x", "\r"},
+                         {"A", "x", nul},        {"A\nB", "x", "1"}, {"A", "x\r\ny", "1"}};
+  for (const TCase& c : cases) {
+    auto& store = Loaded(original);
+    store.OnSave = [&c](TStoredTextList& s) { s.WriteText(c.Section, c.Key, c.Value); };
+    EXPECT_FALSE(store.Save(false));
+    EXPECT_EQ(Presenter.Reports.back().FinalMessage, "Failed to save file.");
+    EXPECT_EQ(Err.Description, "The text holds a line break, which cannot be stored.");
+    EXPECT_EQ(ReadBytes("store.ini"), original);
+    int value = 0;
+    store.OnSave = nullptr;
+    ASSERT_TRUE(store.Load());
+    store.ReadInt("A", "x", 0, 9, value);
+    EXPECT_EQ(value, 1);
+  }
+}
+
 // Runs in a child: every write beyond limit bytes fails, as on a full disk.
 [[noreturn]] void SaveUnderFileSizeLimit(const std::string& path, rlim_t limit) {
   std::signal(SIGXFSZ, SIG_IGN);

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -374,4 +378,52 @@ TEST_F(TGameFileTest, OnlyAModifiedGameIsOfferedForSavingBeforeItIsReplaced) {
   Files.NewGame();
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(Game.GameModified());
+}
+
+// Players keep games in other folders behind links: a save goes through the link to the file,
+// and the link stays. A link to anything but a regular file is refused and left alone.
+TEST_F(TGameFileTest, AGameIsSavedThroughALinkToAFileAndNeverThroughOneToAPipe) {
+  namespace fs = std::filesystem;
+  fs::create_directory(PathOf("elsewhere"));
+  WriteFile("elsewhere/Kept.cvg", "");
+  fs::create_symlink(PathOf("elsewhere/Kept.cvg"), GamePath("Kept.cvg"));
+  ASSERT_EQ(::mkfifo(PathOf("elsewhere/pipe").c_str(), 0600), 0);
+  fs::create_symlink(PathOf("elsewhere/pipe"), GamePath("Pipe.cvg"));
+  Files.NewGame();
+
+  EXPECT_TRUE(Files.SaveGameTo(GamePath("Kept.cvg")));
+  EXPECT_TRUE(fs::is_symlink(GamePath("Kept.cvg")));
+  EXPECT_EQ(ReadFile("elsewhere/Kept.cvg").substr(0, 18), "[CorvellineGame]\r\n");
+
+  EXPECT_FALSE(Files.SaveGameTo(GamePath("Pipe.cvg")));
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_NE(Presenter.Reports.back().ContextText.find("The file is not a regular file."),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(GamePath("Pipe.cvg")));
+  EXPECT_EQ(fs::status(PathOf("elsewhere/pipe")).type(), fs::file_type::fifo);
+  EXPECT_EQ(Files.GameFileName, GamePath("Kept.cvg"));
+}
+
+// A folder and a file name may hold CR and LF; such a path would become the last game in the
+// options file and forge lines there, so the game refuses it before anything is written.
+TEST_F(TGameFileTest, APathWithALineBreakIsNeitherSavedNorLoaded) {
+  namespace fs = std::filesystem;
+  Files.NewGame();
+  ASSERT_TRUE(Files.SaveGameTo(GamePath("Plain.cvg")));
+  const std::string folder = "CorvellineGames/a\r\n[CorvellineGame]\r\n";
+  fs::create_directory(PathOf(folder));
+  const std::string path = PathOf(folder + "b.cvg");
+  fs::copy_file(GamePath("Plain.cvg"), path);
+  const std::vector<std::string> before = Listing();
+
+  for (const auto& step : {std::function<void()>([&] { Files.SaveGameTo(path); }),
+                           std::function<void()>([&] { Files.LoadGameFrom(path); })}) {
+    Err.Reset();
+    EXPECT_THROW(step(), TRaisedErr);
+    EXPECT_EQ(Err.Description, "The file name holds a line break, which cannot be stored.");
+    EXPECT_EQ(Err.Parameter1, path);
+  }
+  EXPECT_EQ(Listing(), before);
+  EXPECT_EQ(Files.GameFileName, GamePath("Plain.cvg"));
+  EXPECT_TRUE(Dialogs.Boxes.empty());
 }

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "GameFilesFixture.h"
 #include "game/GamePaths.h"
 
@@ -76,4 +80,43 @@ TEST_F(TOptionsFileTest, AnOutOfRangeSizeIsReportedAndTheDefaultStays) {
   EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Invalid limits."});
   EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Columns], "15");
   EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Rows], "30");
+}
+
+// The options file may be a link into a folder the player keeps their settings in.
+TEST_F(TOptionsFileTest, TheOptionsAreSavedThroughALinkToAFileAndNeverThroughOneToAPipe) {
+  namespace fs = std::filesystem;
+  fs::create_directory(PathOf("dotfiles"));
+  WriteFile("dotfiles/corvelline.ini", Lines({"[CorvellineGame]", "ColumnsCount=12"}));
+  fs::create_symlink(PathOf("dotfiles/corvelline.ini"), PathOf("Corvelline.ini"));
+  ASSERT_TRUE(Files.OptionsStore.Load());
+  EXPECT_EQ(Form.SizeTexts[TBoardSizeBox::Columns], "12");
+  Form.SizeTexts[TBoardSizeBox::Columns] = "20";
+  ASSERT_TRUE(Files.OptionsStore.Save(false));
+  EXPECT_TRUE(fs::is_symlink(PathOf("Corvelline.ini")));
+  EXPECT_NE(ReadFile("dotfiles/corvelline.ini").find("\r\nColumnsCount=20\r\n"), std::string::npos);
+
+  fs::remove(PathOf("Corvelline.ini"));
+  ASSERT_EQ(::mkfifo(PathOf("dotfiles/pipe").c_str(), 0600), 0);
+  fs::create_symlink(PathOf("dotfiles/pipe"), PathOf("Corvelline.ini"));
+  EXPECT_FALSE(Files.OptionsStore.Save(false));
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_TRUE(fs::is_symlink(PathOf("Corvelline.ini")));
+  EXPECT_EQ(fs::status(PathOf("dotfiles/pipe")).type(), fs::file_type::fifo);
+}
+
+// Whatever set it, a last game with a line break in its path never reaches the file: the save
+// fails, and the options written before read back exactly.
+TEST_F(TOptionsFileTest, ALastGameWithALineBreakLeavesTheOptionsAsTheyWere) {
+  ASSERT_TRUE(Files.OptionsStore.Save(false));
+  const std::string saved = Options();
+  Files.GameFileName = PathOf("a\r\n[CorvellineGame]\r\nb.cvg");
+  EXPECT_FALSE(Files.OptionsStore.Save(false));
+  EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to save file."});
+  EXPECT_NE(Presenter.Reports.back().ContextText.find(
+                "The text holds a line break, which cannot be stored."),
+            std::string::npos);
+  EXPECT_EQ(Options(), saved);
+  ASSERT_TRUE(Files.OptionsStore.Load());
+  EXPECT_EQ(Files.GameFileName, PathOf("CorvellineGames/*.cvg"));
+  EXPECT_TRUE(Form.Checks[TWordOptionBox::AllowUnknownWords]);
 }
