@@ -381,4 +381,11 @@ TEST_F(TDictionaryFilesTest, ADictionaryThatIsNoRegularFileIsRefusedAndTheOldOne
     EXPECT_EQ(Loaded().LetterProbabilities[0], 10);
     EXPECT_EQ(Loaded().WordsList.Count(), 1);
   }
+  // A name with a line break would forge lines in the options and every saved game.
+  WriteDictionary("Two\r\n[Main]\r\n.cvd", Lines({"[LetterProbabilities]", "A=20"}));
+  Err.Reset();
+  EXPECT_THROW(Dictionary.LoadDictionary("Two\r\n[Main]\r\n.cvd"), TRaisedErr);
+  EXPECT_EQ(Err.Description, "The file name holds a line break, which cannot be stored.");
+  EXPECT_EQ(Dictionary.DictionaryName, "English.cvd");
+  EXPECT_EQ(Loaded().LetterProbabilities[0], 10);
 }
