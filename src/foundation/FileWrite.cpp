@@ -233,14 +233,20 @@ void StartAfreshWhenLarger(int file, std::uint64_t emptyAbove) {
     StoreErrno();
 }
 
+// An entry is there whole or not at all: a write that stops part-way (a full disk, a file-size
+// limit) is cut back off, so the log never ends in half a record.
 bool AppendAtEnd(int file, std::string_view bytes, std::uint64_t emptyAbove) {
   StartAfreshWhenLarger(file, emptyAbove);
   SetLastSystemError(0);
-  if (::lseek(file, 0, SEEK_END) < 0)
+  const off_t end = ::lseek(file, 0, SEEK_END);
+  if (end < 0) {
     StoreErrno();
+    return false;
+  }
   SetLastSystemError(0);
   if (!WriteWholeBuffer(file, bytes)) {
     StoreErrno();
+    (void)::ftruncate(file, end);
     return false;
   }
   return true;

@@ -55,6 +55,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
                          const TFileMode& mode = {});
 
 // Appends bytes to the file at path, creating it. A file larger than emptyAbove bytes is
-// emptied first: it starts afresh rather than being shortened. Only a regular file is written,
+// emptied first: it starts afresh rather than being shortened. The bytes are appended whole or
+// not at all: a write that fails part-way is cut back off. Only a regular file is written,
 // and a link at path is never followed. False on failure, with the last system error set.
 bool AppendToFile(const std::string& path, std::string_view bytes, std::uint64_t emptyAbove);

@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -170,6 +174,28 @@ TEST_F(FileWriteTest, OnlyARegularFileIsReplacedWhereverALinkLeads) {
   EXPECT_FALSE(ReplaceFileAtomically(Home.Path("saves/game.cvg"), "new").Failed());
   EXPECT_TRUE(fs::is_symlink(Home.Path("saves/game.cvg")));
   EXPECT_EQ(ReadTextFile(Home.Path("elsewhere/game.cvg")), "new");
+}
+
+// Runs in a child: the file may grow to limit bytes only, as on a disk that fills mid-entry.
+[[noreturn]] void AppendUnderFileSizeLimit(const std::string& path, rlim_t limit) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit size{limit, limit};
+  ::setrlimit(RLIMIT_FSIZE, &size);
+  const bool appended = AppendToFile(path, std::string(100, 'e'), 1 << 20);
+  std::fprintf(stderr, "%s\n",
+               appended                        ? "appended"
+               : GetLastSystemError() == EFBIG ? "EFBIG"
+                                               : "other");
+  std::_Exit(0);
+}
+
+TEST_F(FileWriteTest, AnAppendIsWholeOrAbsent) {
+  const std::string log = Home.Path("Errors.log");
+  WriteTextFile(log, "first entry\r\n");
+  EXPECT_EXIT(AppendUnderFileSizeLimit(log, 40), testing::ExitedWithCode(0), "EFBIG");
+  EXPECT_EQ(ReadTextFile(log), "first entry\r\n");
+  EXPECT_EXIT(AppendUnderFileSizeLimit(log, 1000), testing::ExitedWithCode(0), "appended");
+  EXPECT_EQ(ReadTextFile(log), "first entry\r\n" + std::string(100, 'e'));
 }
 
 }  // namespace
