@@ -193,21 +193,31 @@ TEST_P(FailedInstallTest, LeavesTheHomeAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailedInstallTest,
-    ::testing::Values(TBreak{"NoInstallerToRename",
-                             [](const std::string& distribution) {
-                               fs::remove(distribution + "/Install");
-                             },
-                             "Failed to rename."},
-                      TBreak{"AFolderWhereTheDesktopEntryGoes",
-                             [](const std::string&) {
-                               fs::create_directories(GetDesktopPath() + "Corvelline.desktop/mine");
-                             },
-                             "Failed to save link file."},
-                      TBreak{"AFileWhereTheMenuFolderGoes",
-                             [](const std::string&) {
-                               WriteTextFile(GetProgramLinksPath() + "Corvelline", "mine");
-                             },
-                             "Failed to create directory."}),
+    ::testing::Values(
+        TBreak{"NoInstallerToRename",
+               [](const std::string& distribution) { fs::remove(distribution + "/Install"); },
+               "Failed to rename."},
+        TBreak{"AFolderWhereTheDesktopEntryGoes",
+               [](const std::string&) {
+                 fs::create_directories(GetDesktopPath() + "Corvelline.desktop/mine");
+               },
+               "Failed to save link file."},
+        TBreak{
+            "AFileWhereTheMenuFolderGoes",
+            [](const std::string&) { WriteTextFile(GetProgramLinksPath() + "Corvelline", "mine"); },
+            "Failed to create directory."},
+        // The menu would offer help that is not there.
+        TBreak{"NoHelpFile",
+               [](const std::string& distribution) { fs::remove(distribution + "/Help.hlp"); },
+               "\"There is no such file\""},
+        // Its copy's name beside it is longer than a name can be.
+        TBreak{"AFileThatCannotBeCopied",
+               [](const std::string& distribution) {
+                 WriteTextFile(
+                     distribution + "/CorvellineDictionaries/" + std::string(250, 'w') + ".txt",
+                     "WORD\n");
+               },
+               "\"Failed to copy file.\""}),
     [](const ::testing::TestParamInfo<TBreak>& info) { return std::string(info.param.Name); });
 
 // A folder that is a link would take the copy somewhere else, and the uninstall would refuse
