@@ -70,7 +70,8 @@ struct TCopyOutcome {
 // Copies a tree without its hidden entries, over what the target already holds.
 // Reports failures to make or list a folder in a box and goes on; never raises. An entry that
 // cannot be copied is left as the target had it, and the outcome names the first of them.
-// Symbolic links are copied as links and never entered.
+// Symbolic links are copied as links and never entered. Half-made copies that a killed copy
+// left in a target folder are removed first.
 TCopyOutcome CopyDirectory(const std::string& source, const std::string& target);
 
 // The size of an open file, or 0 when it cannot be read.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
@@ -96,14 +97,54 @@ void ShowDirectoryFailure() {
                        TBoxButtons::OkCancel | TBoxIcon::Error);
 }
 
-// Names beside target for building a replacement in full before it takes target's place.
+// Names beside target for building a replacement in full before it takes target's place:
+// "." + its name + ".part" + the process number + "-" + the attempt.
 std::string SiblingName(const char* target, int attempt) {
   return std::string(".") + target + ".part" + std::to_string(::getpid()) + "-" +
          std::to_string(attempt);
 }
 
+constexpr int MaxSiblingAttempts = 100;
+
+// A number as to_string writes it: digits without a leading zero, at most maxDigits of them.
+bool IsWrittenNumber(std::string_view text, std::size_t maxDigits) {
+  return !text.empty() && text.size() <= maxDigits &&
+         text.find_first_not_of("0123456789") == std::string_view::npos &&
+         (text.size() == 1 || text[0] != '0');
+}
+
+bool IsSiblingName(std::string_view name) {
+  constexpr std::string_view part = ".part";
+  const auto at = name.rfind(part);
+  if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
+    return false;
+  const std::string_view numbers = name.substr(at + part.size());
+  const auto dash = numbers.find('-');
+  // Two digits at most: the attempts stop before MaxSiblingAttempts.
+  return dash != std::string_view::npos && IsWrittenNumber(numbers.substr(0, dash), 10) &&
+         IsWrittenNumber(numbers.substr(dash + 1), 2);
+}
+
+// A copy that was killed on its way leaves its half-made siblings behind; the next copy into
+// the folder takes them away before it makes its own. Only regular files of exactly that
+// name, owned by this user, go.
+void RemoveLeftoverSiblings(int directory) {
+  const TListing listing = StartListing(OpenDirectory(directory, ".", false));
+  if (listing == nullptr)
+    return;
+  const int own = ::dirfd(listing.get());
+  for (const dirent* entry = NextEntry(listing.get()); entry != nullptr;
+       entry = NextEntry(listing.get())) {
+    struct stat info {};
+    if (IsSiblingName(entry->d_name) && StatEntry(own, entry->d_name, info) &&
+        S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+      ::unlinkat(own, entry->d_name, 0);
+    }
+  }
+}
+
 int CreateSibling(int directory, const char* target, std::string& sibling) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < MaxSiblingAttempts; ++attempt) {
     sibling = SiblingName(target, attempt);
     const int handle =
         ::openat(directory, sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -115,7 +156,7 @@ int CreateSibling(int directory, const char* target, std::string& sibling) {
 
 bool CreateSiblingLink(int directory, const char* target, const std::string& destination,
                        std::string& sibling) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < MaxSiblingAttempts; ++attempt) {
     sibling = SiblingName(target, attempt);
     if (::symlinkat(destination.c_str(), directory, sibling.c_str()) == 0)
       return true;
@@ -292,6 +333,7 @@ void CopyTree(const TTreeSide& source, const TTreeSide& target, bool followLinks
     FailDirectory(outcome, source, target);
     return;
   }
+  RemoveLeftoverSiblings(targetDirectory.Get());
   CopyEntries(listing.get(), targetDirectory.Get(), source, target, outcome);
 }
 

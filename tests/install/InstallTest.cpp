@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
@@ -404,6 +405,53 @@ TEST_F(UninstallTreeTest, ReinstallKeepsTheFoldersOfTheFirstInstallRecorded) {
   UninstallInstalled();
   EXPECT_TRUE(Presenter.Reports.empty());
   EXPECT_EQ(TreeBelow(Home.Home()), before);
+}
+
+// A killed install leaves its half-made copies beside the files they were to replace. The next
+// install takes them away, and only them: regular files of exactly that name, of this user's;
+// the next uninstall takes them with the folder.
+TEST_F(InstallTest, TheNextInstallRemovesTheHalfMadeCopiesOfAKilledOne) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  const std::string leftovers[] = {"/.Corvelline.png.part4242-0", "/.Help.hlp.part17-99",
+                                   "/CorvellineDictionaries/.English.txt.part4242-1"};
+  const std::string alike[] = {
+      "/.Help.hlp.part",       "/.Help.hlp.part17",  "/.Help.hlp.part17-",
+      "/.Help.hlp.partx-1",    "/Help.hlp.part17-1", "/.Help.hlp.part017-1",
+      "/.Help.hlp.part17-100", "/.part17-1",         "/.Help.hlp.part17-1.tmp"};
+  const auto plant = [&] {
+    for (const std::string& name : leftovers)
+      WriteTextFile(Installed + name, std::string(327680, 'x'));
+  };
+  plant();
+  for (const std::string& name : alike)
+    WriteTextFile(Installed + name, "mine");
+  const std::string outside = Home.Path("outside.txt");
+  WriteTextFile(outside, "mine");
+  fs::create_directories(Installed + "/.Readme.txt.part17-2/inside");
+  fs::create_symlink(outside, Installed + "/.Readme.txt.part17-3");
+  const std::string others = Installed + "/.Readme.txt.part17-4";
+  WriteTextFile(others, "theirs");
+  const bool othersOwned = ::chown(others.c_str(), 65534, 65534) == 0;
+
+  InstallInto(Parent);
+
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  EXPECT_TRUE(WaitForStart());
+  for (const std::string& name : leftovers)
+    EXPECT_FALSE(PathExists(Installed + name)) << name;
+  for (const std::string& name : alike)
+    EXPECT_EQ(ReadTextFile(Installed + name), "mine") << name;
+  EXPECT_TRUE(fs::is_directory(Installed + "/.Readme.txt.part17-2/inside"));
+  EXPECT_TRUE(fs::is_symlink(Installed + "/.Readme.txt.part17-3"));
+  EXPECT_EQ(ReadTextFile(outside), "mine");
+  EXPECT_EQ(PathExists(others), othersOwned);
+
+  plant();
+  UninstallInstalled();
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_FALSE(PathExists(Installed));
+  EXPECT_EQ(ReadTextFile(outside), "mine");
 }
 
 TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
