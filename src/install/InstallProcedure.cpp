@@ -98,12 +98,26 @@ std::vector<TPlannedLink> PlannedLinks(const std::string& desktopEntry,
   return links;
 }
 
+bool HoldsLineBreak(const std::string& text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
+
+// The uninstall record keeps the folder on a line of its own: a line break would end that line
+// and start another, and a null character would end the name early for the system.
+void CheckStorableFolderName(const std::string& folder) {
+  if (HoldsLineBreak(folder))
+    RAISE_ERR("The folder name holds a line break, which cannot be stored.");
+  if (folder.find('\0') != std::string::npos)
+    RAISE_ERR("The folder name holds a null character, which cannot be stored.");
+}
+
 // Everything the install would refuse later is refused before anything is made: a folder
 // that is a link would take the copy elsewhere and could never be uninstalled, a name that no
 // desktop entry can hold would stop the install half-way, and a document the menu offers must
 // be there to copy.
 void CheckBeforeInstall(const std::string& source, const std::string& installFolder,
                         const std::string& menuFolder, const std::vector<TPlannedLink>& links) {
+  CheckStorableFolderName(installFolder);
   for (const char* document : MenuDocuments) {
     if (!IsRegularFile(Join(source, document)))
       RAISE_ERR("There is no such file", Join(source, document), "", ENOENT);

@@ -260,6 +260,39 @@ TEST_F(InstallTest, ALinkedFolderOrAnUnstorableNameIsRefusedBeforeAnything) {
   }
 }
 
+// The folder goes into the uninstall record on a line of its own, where a line break would
+// start a line of its own and a null character would cut the name short.
+TEST_F(InstallTest, AFolderNameWithALineBreakIsRefusedBeforeAnything) {
+  const std::string brokenDistribution = Home.Path("dist/Corv\nelline");
+  fs::create_directories(brokenDistribution);
+  fs::copy(Distribution, brokenDistribution, fs::copy_options::recursive);
+  const struct {
+    std::string Parent;
+    std::string Distribution;
+    const char* Context;
+  } cases[] = {
+      {Home.Path("pro\ngrams"), Distribution, "\"The folder name holds a line break"},
+      {Home.Path("pro\r\n[Software]\r\ngrams"), Distribution,
+       "\"The folder name holds a line break"},
+      {Home.Path("pro") + std::string(1, '\0') + "grams", Distribution,
+       "\"The folder name holds a null character"},
+      {Parent, brokenDistribution, "\"The folder name holds a line break"},
+  };
+  for (const auto& c : cases) {
+    fs::create_directories(c.Parent.c_str());
+    Presenter.Reports.clear();
+    Dialogs.Boxes.clear();
+    StartAs(c.Distribution + "/Install");
+    const auto before = TreeBelow(Home.Root());
+    Execute(c.Parent + "/");
+    ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall}) << c.Parent;
+    EXPECT_NE(Presenter.Reports[0].ContextText.find(c.Context), std::string::npos)
+        << Presenter.Reports[0].ContextText;
+    EXPECT_TRUE(Dialogs.Boxes.empty()) << c.Parent;
+    EXPECT_EQ(TreeBelow(Home.Root()), before) << c.Parent;
+  }
+}
+
 // Beside the root there is nothing to name the installation folder after; taking the chosen
 // folder itself would copy the whole file system into it.
 TEST_F(InstallTest, AnInstallerInTheRootFolderInstallsNothing) {
