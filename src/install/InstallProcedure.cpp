@@ -352,6 +352,12 @@ void TInstallProcedure::Uninstall(const std::string& folder) {
                       {folder, menuFolder, GetDesktopPath(), GetParentPath(GetRegistryFilePath()),
                        GetParentPath(GetMenuDirectoryPath(menuFolderName)),
                        GetParentPath(GetMenuMergePath(menuFolderName))});
+    // No install could record the folders it made for such a folder, so they were not taken.
+    if (HoldsLineBreak(folder)) {
+      RAISE_ERR(
+          "The folder name holds a line break, which the uninstall record cannot store: folders "
+          "the install made may be left.");
+    }
     ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");
   });
 }

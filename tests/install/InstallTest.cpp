@@ -487,6 +487,30 @@ TEST_F(InstallTest, TheNextInstallRemovesTheHalfMadeCopiesOfAKilledOne) {
   EXPECT_EQ(ReadTextFile(outside), "mine");
 }
 
+// An install made before such names were refused could write no record, so the uninstall knows
+// nothing of the folders it made: it takes everything else and says so.
+TEST_F(InstallTest, AnUninstallFromAFolderWithALineBreakSaysWhatItCouldNotTake) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  fs::remove(Home.Home() + "/.local/share/registry/HKEY_LOCAL_MACHINE.ini");
+  const std::string moved = Home.Path("pro\ngrams");
+  fs::rename(Parent, moved);
+  Installed = moved + "/Corvelline";
+  Dialogs.Boxes.clear();
+
+  UninstallInstalled();
+
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to uninstall program."});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("\"The folder name holds a line break"),
+            std::string::npos)
+      << Presenter.Reports[0].ContextText;
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"Delete directory \"" + Installed +
+                                                      "/\" (and all contained files)?"});
+  EXPECT_FALSE(PathExists(Installed));
+  EXPECT_FALSE(PathExists(DesktopEntry()));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+}
+
 TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
   InstallInto(Parent);
   ASSERT_TRUE(WaitForStart());
