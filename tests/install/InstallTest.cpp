@@ -511,6 +511,39 @@ TEST_F(InstallTest, AnUninstallFromAFolderWithALineBreakSaysWhatItCouldNotTake) 
   EXPECT_FALSE(PathExists(MenuFolder()));
 }
 
+// A desktop takes "%" in a command for the start of a field code, so the folder's own are
+// written doubled.
+TEST_F(InstallTest, APercentSignInTheFolderIsDoubledInEveryCommand) {
+  const std::string parent = Home.Path("100% games");
+  fs::create_directories(parent);
+  Installed = parent + "/Corvelline";
+  InstallInto(parent);
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  ASSERT_TRUE(WaitForStart());
+  std::vector<std::string> entries = {DesktopEntry()};
+  for (const std::string& name : FilesBelow(MenuFolder()))
+    entries.push_back(MenuFolder() + "/" + name);
+  for (const std::string& entry : entries) {
+    const std::string text = ReadTextFile(entry);
+    const auto start = text.find("\nExec=");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::string exec = text.substr(start + 1, text.find('\n', start + 1) - start - 1);
+    if (entry.find("/Send me an email.") == std::string::npos &&
+        entry.find("/Visit my site.") == std::string::npos) {
+      EXPECT_NE(exec.find("/100%% games/Corvelline/"), std::string::npos) << exec;
+    }
+    // Outside a field code every "%" comes in a pair.
+    std::string rest = exec;
+    for (auto at = rest.find("%%"); at != std::string::npos; at = rest.find("%%"))
+      rest.erase(at, 2);
+    EXPECT_EQ(rest.find('%'), std::string::npos) << exec;
+    const std::string complaints = ValidateDesktopEntry(entry);
+    if (complaints != "desktop-file-validate did not run") {
+      EXPECT_EQ(complaints, "") << entry;
+    }
+  }
+}
+
 TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
   InstallInto(Parent);
   ASSERT_TRUE(WaitForStart());
