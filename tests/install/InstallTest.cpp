@@ -2,13 +2,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "foundation/File.h"
 #include "foundation/Program.h"
 #include "install/InstallFixture.h"
 #include "install/InstallProcedure.h"
+#include "install/SystemFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -220,6 +224,170 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "\"Failed to copy file.\""}),
     [](const ::testing::TestParamInfo<TBreak>& info) { return std::string(info.param.Name); });
+
+// Every entry below folder, relative to it, with what it is: a folder or a file with its
+// permissions, a file with its content, a link with what it points to.
+std::map<std::string, std::string> SnapshotBelow(const std::string& folder) {
+  std::map<std::string, std::string> snapshot;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const auto permissions = static_cast<unsigned>(entry.symlink_status().permissions());
+    std::string& what = snapshot[fs::relative(entry.path(), folder).string()];
+    if (entry.is_symlink())
+      what = "link to " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      what = "folder " + std::to_string(permissions);
+    else
+      what = "file " + std::to_string(permissions) + " " + ReadTextFile(entry.path().string());
+  }
+  return snapshot;
+}
+
+// What the second snapshot has that the first has not, lacks, or has otherwise; empty when
+// they are the same.
+std::string Differences(const std::map<std::string, std::string>& expected,
+                        const std::map<std::string, std::string>& actual) {
+  std::string differences;
+  for (const auto& [path, what] : expected) {
+    if (!actual.count(path))
+      differences += "missing " + path + "\n";
+    else if (actual.at(path) != what)
+      differences += "changed " + path + "\n";
+  }
+  for (const auto& [path, what] : actual) {
+    if (!expected.count(path))
+      differences += "added " + path + "\n";
+  }
+  return differences;
+}
+
+// The registry folder's entries taken out of snapshot, and its record's text given back.
+std::string TakeRecord(std::map<std::string, std::string>& snapshot) {
+  const std::string folder = "home/.local/share/registry";
+  std::string record = "none";
+  for (auto entry = snapshot.begin(); entry != snapshot.end();) {
+    if (entry->first.rfind(folder, 0) != 0) {
+      ++entry;
+      continue;
+    }
+    if (entry->first == folder + "/HKEY_LOCAL_MACHINE.ini")
+      record = entry->second;
+    entry = snapshot.erase(entry);
+  }
+  return record;
+}
+
+// An entry of a snapshot without its permissions.
+std::string WithoutPermissions(const std::string& what) {
+  if (what.rfind("link", 0) == 0)
+    return what;
+  const auto kind = what.find(' ');
+  const auto permissions = what.find(' ', kind + 1);
+  return what.substr(0, kind) + (permissions == std::string::npos ? "" : what.substr(permissions));
+}
+
+std::map<std::string, std::string> WithoutPermissions(std::map<std::string, std::string> snapshot) {
+  for (auto& [path, what] : snapshot)
+    what = WithoutPermissions(what);
+  return snapshot;
+}
+
+std::string WithoutFolderLines(const std::string& record) {
+  std::string kept;
+  std::istringstream lines(record);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("CreatedFolder", 0) != 0)
+      kept += line + "\n";
+  }
+  return kept;
+}
+
+class FaultedInstallTest : public InstallTest {
+ protected:
+  // The dictionaries folder with one small dictionary, so that a run stays short.
+  void TrimDistribution() {
+    const std::string dictionaries = Distribution + "/CorvellineDictionaries";
+    for (const auto& entry : fs::directory_iterator(dictionaries)) {
+      if (entry.path().filename() != "English.cvd")
+        fs::remove(entry.path());
+    }
+    WriteTextFile(dictionaries + "/English.txt", "AARDVARK\nZYZZYVA\n");
+  }
+
+  // Takes away everything that is not in before.
+  void Restore(const std::map<std::string, std::string>& before) {
+    for (const auto& [path, what] : SnapshotBelow(Home.Root())) {
+      if (!before.count(path))
+        fs::remove_all(Home.Root() + "/" + path);
+    }
+  }
+
+  // Installs as the player would, with call failAt failing; the call that failed.
+  std::string InstallFailingAt(int failAt) {
+    Presenter.Reports.clear();
+    Dialogs.Boxes.clear();
+    StartAs(Distribution + "/Install");
+    Dialogs.BoxAnswers.push_back(TBoxAnswer::Ok);
+    SystemFaults::Arm(failAt);
+    Execute(Parent + "/");
+    SystemFaults::Disarm();
+    return SystemFaults::FailedCall();
+  }
+};
+
+// A fault at each of the file calls a clean install makes, one at a time: every install ends
+// whole, as the clean one did, or reports its failure and leaves the home as it found it. The
+// uninstall record alone may be missing from a whole install: the record's failures are
+// dropped, and the install goes on without it.
+TEST_F(FaultedInstallTest, AFaultAtAnyCallLeavesTheInstallWholeOrUndone) {
+  TrimDistribution();
+  StartAs(Distribution + "/Install");
+  const auto before = SnapshotBelow(Home.Root());
+  InstallFailingAt(0);
+  const int calls = SystemFaults::Disarm();
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  ASSERT_TRUE(WaitForStart());
+  auto whole = SnapshotBelow(Home.Root());
+  const std::string record = TakeRecord(whole);
+  ASSERT_NE(record, "none");
+  ASSERT_GT(calls, 100);
+
+  int undone = 0;
+  int withoutRecord = 0;
+  int withoutPermissions = 0;
+  for (int at = 1; at <= calls; ++at) {
+    Restore(before);
+    const std::string failed = InstallFailingAt(at);
+    ASSERT_FALSE(failed.empty()) << "call " << at;
+    const std::string where = "call " + std::to_string(at) + ": " + failed;
+    if (!Presenter.Reports.empty()) {
+      ++undone;
+      EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall}) << where;
+      EXPECT_EQ(Differences(before, SnapshotBelow(Home.Root())), "") << where;
+      continue;
+    }
+    ASSERT_TRUE(WaitForStart()) << where;
+    auto after = SnapshotBelow(Home.Root());
+    std::string afterRecord = TakeRecord(after);
+    // The store's atomic replace goes on when it cannot give its new file the permissions asked
+    // for, and a desktop does not trust an entry that is not executable. Such an install is
+    // counted apart: whole but for the permissions of one file the replace wrote.
+    if (failed == "fchmod" && (Differences(whole, after) != "" || afterRecord != record)) {
+      ++withoutPermissions;
+      EXPECT_EQ(Differences(WithoutPermissions(whole), WithoutPermissions(after)), "") << where;
+      EXPECT_EQ(WithoutPermissions(afterRecord), WithoutPermissions(record)) << where;
+      continue;
+    }
+    EXPECT_EQ(Differences(whole, after), "") << where;
+    if (afterRecord != record) {
+      ++withoutRecord;
+      EXPECT_TRUE(afterRecord == "none" || afterRecord == WithoutFolderLines(record)) << where;
+    }
+  }
+  std::cout << "[ FAULTS   ] " << calls << " fault points: " << undone << " undone, "
+            << calls - undone << " whole (" << withoutRecord << " of them without the record, "
+            << withoutPermissions << " with one replaced file's permissions not set)\n";
+  RecordProperty("FaultPoints", calls);
+}
 
 // A folder that is a link would take the copy somewhere else, and the uninstall would refuse
 // it; a name no desktop entry can hold would stop the install half-way. Both are refused
