@@ -34,8 +34,10 @@ bool Fails(const char* call, const char* path = nullptr) {
   return true;
 }
 
+// Only a call that may make a file passes a mode; O_TMPFILE holds the bit of O_DIRECTORY.
 mode_t ModeArgument(int flags, va_list arguments) {
-  return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+  const bool makes = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+  return makes ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
 
 }  // namespace
