@@ -60,10 +60,19 @@ bool MyRenameFile(const std::string& source, const std::string& target, bool rep
 // Deletes a tree, skipping what cannot be deleted. Only a listing that fails raises.
 // Symbolic links are removed as links and never entered.
 void DeleteDirectoryNoErrors(const std::string& directory);
+// What a copy of a tree could not put in place: the first entry that failed, and why.
+struct TCopyOutcome {
+  bool Complete = true;
+  std::string FailedSource;
+  std::string FailedTarget;
+  int Code = 0;  // the system error code
+};
 // Copies a tree without its hidden entries, over what the target already holds.
-// Reports failures to make or list a folder in a box and goes on; never raises.
-// Symbolic links are copied as links and never entered.
-void CopyDirectory(const std::string& source, const std::string& target);
+// Reports failures to make or list a folder in a box and goes on; never raises. An entry that
+// cannot be copied is left as the target had it, and the outcome names the first of them.
+// Symbolic links are copied as links and never entered. Half-made copies that a killed copy
+// left in a target folder are removed first.
+TCopyOutcome CopyDirectory(const std::string& source, const std::string& target);
 
 // The size of an open file, or 0 when it cannot be read.
 std::uint64_t GetOpenFileSize(int fileHandle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "foundation/WholeFile.h"
 #include "install/InstallerMode.h"
 #include "shell/Launch.h"
 #include "shell/LinkFile.h"
@@ -96,11 +98,30 @@ std::vector<TPlannedLink> PlannedLinks(const std::string& desktopEntry,
   return links;
 }
 
+bool HoldsLineBreak(const std::string& text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
+
+// The uninstall record keeps the folder on a line of its own: a line break would end that line
+// and start another, and a null character would end the name early for the system.
+void CheckStorableFolderName(const std::string& folder) {
+  if (HoldsLineBreak(folder))
+    RAISE_ERR("The folder name holds a line break, which cannot be stored.");
+  if (folder.find('\0') != std::string::npos)
+    RAISE_ERR("The folder name holds a null character, which cannot be stored.");
+}
+
 // Everything the install would refuse later is refused before anything is made: a folder
-// that is a link would take the copy elsewhere and could never be uninstalled, and a name
-// that no desktop entry can hold would stop the install half-way.
-void CheckBeforeInstall(const std::string& installFolder, const std::string& menuFolder,
-                        const std::vector<TPlannedLink>& links) {
+// that is a link would take the copy elsewhere and could never be uninstalled, a name that no
+// desktop entry can hold would stop the install half-way, and a document the menu offers must
+// be there to copy.
+void CheckBeforeInstall(const std::string& source, const std::string& installFolder,
+                        const std::string& menuFolder, const std::vector<TPlannedLink>& links) {
+  CheckStorableFolderName(installFolder);
+  for (const char* document : MenuDocuments) {
+    if (!IsRegularFile(Join(source, document)))
+      RAISE_ERR("There is no such file", Join(source, document), "", ENOENT);
+  }
   if (IsSymbolicLink(installFolder))
     RAISE_ERR("The installation directory is a symbolic link.", installFolder);
   if (IsSymbolicLink(menuFolder))
@@ -228,6 +249,16 @@ class TInstallUndo final {
   std::vector<std::string> MadeFolders;
 };
 
+// Every file of the distribution is put in place, or the install ends: an install without
+// its help or a dictionary is no install.
+void CopyInstallFolder(const std::string& source, const std::string& folder) {
+  const TCopyOutcome outcome = CopyDirectory(source, folder);
+  if (!outcome.Complete) {
+    SetLastSystemError(outcome.Code);
+    RAISE_ERR("Failed to copy file.", outcome.FailedSource, outcome.FailedTarget, outcome.Code);
+  }
+}
+
 // The installer holds the program's single-instance lock, and the game it starts takes the
 // same one at once: give it up first, or the game would find itself already running.
 void StartInstalledProgram(const std::string& executable) {
@@ -273,13 +304,13 @@ void TInstallProcedure::Install(const std::string& parent) {
                     Join(GetSystemDirectoryName(TShellFolder::CSIDL_DESKTOPDIRECTORY),
                          ProgramTitle + GetLinkExtension(executable)),
                     menuFolder, folder, executable, ProgramTitle);
-                CheckBeforeInstall(folder, menuFolder, links);
+                CheckBeforeInstall(source, folder, menuFolder, links);
                 if (!ShowQueryBox("Install the program in directory \"" + folder + "\"?"))
                   return;
                 const std::vector<std::string> missing = FoldersOnTheWay(folder, distributionName);
                 const TInstallUndo undo(folder, EntryFiles(links, distributionName), missing);
                 try {
-                  CopyDirectory(source, folder);
+                  CopyInstallFolder(source, folder);
                   MyRenameFile(Join(folder, std::string(InstallerFileName) + ExecutableExtension),
                                executable, true);
                   MakeEntries(links, menuFolder, folder);
@@ -321,6 +352,12 @@ void TInstallProcedure::Uninstall(const std::string& folder) {
                       {folder, menuFolder, GetDesktopPath(), GetParentPath(GetRegistryFilePath()),
                        GetParentPath(GetMenuDirectoryPath(menuFolderName)),
                        GetParentPath(GetMenuMergePath(menuFolderName))});
+    // No install could record the folders it made for such a folder, so they were not taken.
+    if (HoldsLineBreak(folder)) {
+      RAISE_ERR(
+          "The folder name holds a line break, which the uninstall record cannot store: folders "
+          "the install made may be left.");
+    }
     ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");
   });
 }

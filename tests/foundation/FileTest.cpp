@@ -341,6 +341,43 @@ TEST_F(FileTest, CopyShowsABoxForAFolderItCannotMakeOrListAndGoesOn) {
   EXPECT_FALSE(PathExists(Home.Path("target2")));
 }
 
+// An entry the copy cannot put in place stays as the target had it; the copy goes on with the
+// others and names the first it could not.
+TEST_F(FileTest, CopyNamesAnEntryItCouldNotPutInPlace) {
+  const std::string longName(250, 'n');
+  const struct {
+    const char* Name;
+    std::string Entry;
+    std::function<void()> Obstruct;
+    int Code;
+  } cases[] = {
+      {"a folder in the file's place", "file", [&] { MakeFile("target/file/mine"); }, EISDIR},
+      {"a name too long for the copy's", longName, [] {}, ENAMETOOLONG},
+      {"a file in the folder's place", "sub", [&] { MakeFile("target/sub", "mine"); }, ENOTDIR},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(Home.Path("source"));
+    fs::remove_all(Home.Path("target"));
+    MakeFile("source/other", "copied");
+    MakeFile(c.Entry == "sub" ? "source/sub/file" : "source/" + c.Entry);
+    MakeFolder("target");
+    c.Obstruct();
+    TScriptedDialogs dialogs;
+    const TCopyOutcome outcome = CopyDirectory(Home.Path("source"), Home.Path("target"));
+    EXPECT_FALSE(outcome.Complete) << c.Name;
+    EXPECT_EQ(outcome.FailedSource, Home.Path("source/" + c.Entry)) << c.Name;
+    EXPECT_EQ(outcome.FailedTarget, Home.Path("target/" + c.Entry)) << c.Name;
+    EXPECT_EQ(outcome.Code, c.Code) << c.Name;
+    EXPECT_EQ(ReadTextFile(Home.Path("target/other")), "copied") << c.Name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Home.Path("target")), fs::directory_iterator()),
+              c.Entry == longName ? 1 : 2)
+        << c.Name;
+  }
+  fs::remove_all(Home.Path("target"));
+  TScriptedDialogs dialogs;
+  EXPECT_TRUE(CopyDirectory(Home.Path("source"), Home.Path("target")).Complete);
+}
+
 TEST_F(FileTest, OpenFileSizeReachesBeyondFourGibibytes) {
   const std::string path = Home.Path("big");
   const int handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

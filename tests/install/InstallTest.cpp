@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "foundation/File.h"
 #include "foundation/Program.h"
 #include "install/InstallFixture.h"
 #include "install/InstallProcedure.h"
+#include "install/SystemFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -193,22 +198,196 @@ TEST_P(FailedInstallTest, LeavesTheHomeAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailedInstallTest,
-    ::testing::Values(TBreak{"NoInstallerToRename",
-                             [](const std::string& distribution) {
-                               fs::remove(distribution + "/Install");
-                             },
-                             "Failed to rename."},
-                      TBreak{"AFolderWhereTheDesktopEntryGoes",
-                             [](const std::string&) {
-                               fs::create_directories(GetDesktopPath() + "Corvelline.desktop/mine");
-                             },
-                             "Failed to save link file."},
-                      TBreak{"AFileWhereTheMenuFolderGoes",
-                             [](const std::string&) {
-                               WriteTextFile(GetProgramLinksPath() + "Corvelline", "mine");
-                             },
-                             "Failed to create directory."}),
+    ::testing::Values(
+        TBreak{"NoInstallerToRename",
+               [](const std::string& distribution) { fs::remove(distribution + "/Install"); },
+               "Failed to rename."},
+        TBreak{"AFolderWhereTheDesktopEntryGoes",
+               [](const std::string&) {
+                 fs::create_directories(GetDesktopPath() + "Corvelline.desktop/mine");
+               },
+               "Failed to save link file."},
+        TBreak{
+            "AFileWhereTheMenuFolderGoes",
+            [](const std::string&) { WriteTextFile(GetProgramLinksPath() + "Corvelline", "mine"); },
+            "Failed to create directory."},
+        // The menu would offer help that is not there.
+        TBreak{"NoHelpFile",
+               [](const std::string& distribution) { fs::remove(distribution + "/Help.hlp"); },
+               "\"There is no such file\""},
+        // Its copy's name beside it is longer than a name can be.
+        TBreak{"AFileThatCannotBeCopied",
+               [](const std::string& distribution) {
+                 WriteTextFile(
+                     distribution + "/CorvellineDictionaries/" + std::string(250, 'w') + ".txt",
+                     "WORD\n");
+               },
+               "\"Failed to copy file.\""}),
     [](const ::testing::TestParamInfo<TBreak>& info) { return std::string(info.param.Name); });
+
+// Every entry below folder, relative to it, with what it is: a folder or a file with its
+// permissions, a file with its content, a link with what it points to.
+std::map<std::string, std::string> SnapshotBelow(const std::string& folder) {
+  std::map<std::string, std::string> snapshot;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const auto permissions = static_cast<unsigned>(entry.symlink_status().permissions());
+    std::string& what = snapshot[fs::relative(entry.path(), folder).string()];
+    if (entry.is_symlink())
+      what = "link to " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_directory())
+      what = "folder " + std::to_string(permissions);
+    else
+      what = "file " + std::to_string(permissions) + " " + ReadTextFile(entry.path().string());
+  }
+  return snapshot;
+}
+
+// What the second snapshot has that the first has not, lacks, or has otherwise; empty when
+// they are the same.
+std::string Differences(const std::map<std::string, std::string>& expected,
+                        const std::map<std::string, std::string>& actual) {
+  std::string differences;
+  for (const auto& [path, what] : expected) {
+    if (!actual.count(path))
+      differences += "missing " + path + "\n";
+    else if (actual.at(path) != what)
+      differences += "changed " + path + "\n";
+  }
+  for (const auto& [path, what] : actual) {
+    if (!expected.count(path))
+      differences += "added " + path + "\n";
+  }
+  return differences;
+}
+
+// The registry folder's entries taken out of snapshot, and its record's text given back.
+std::string TakeRecord(std::map<std::string, std::string>& snapshot) {
+  const std::string folder = "home/.local/share/registry";
+  std::string record = "none";
+  for (auto entry = snapshot.begin(); entry != snapshot.end();) {
+    if (entry->first.rfind(folder, 0) != 0) {
+      ++entry;
+      continue;
+    }
+    if (entry->first == folder + "/HKEY_LOCAL_MACHINE.ini")
+      record = entry->second;
+    entry = snapshot.erase(entry);
+  }
+  return record;
+}
+
+// An entry of a snapshot without its permissions.
+std::string WithoutPermissions(const std::string& what) {
+  if (what.rfind("link", 0) == 0)
+    return what;
+  const auto kind = what.find(' ');
+  const auto permissions = what.find(' ', kind + 1);
+  return what.substr(0, kind) + (permissions == std::string::npos ? "" : what.substr(permissions));
+}
+
+std::map<std::string, std::string> WithoutPermissions(std::map<std::string, std::string> snapshot) {
+  for (auto& [path, what] : snapshot)
+    what = WithoutPermissions(what);
+  return snapshot;
+}
+
+std::string WithoutFolderLines(const std::string& record) {
+  std::string kept;
+  std::istringstream lines(record);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("CreatedFolder", 0) != 0)
+      kept += line + "\n";
+  }
+  return kept;
+}
+
+class FaultedInstallTest : public InstallTest {
+ protected:
+  // The dictionaries folder with one small dictionary, so that a run stays short.
+  void TrimDistribution() {
+    const std::string dictionaries = Distribution + "/CorvellineDictionaries";
+    for (const auto& entry : fs::directory_iterator(dictionaries)) {
+      if (entry.path().filename() != "English.cvd")
+        fs::remove(entry.path());
+    }
+    WriteTextFile(dictionaries + "/English.txt", "AARDVARK\nZYZZYVA\n");
+  }
+
+  // Takes away everything that is not in before.
+  void Restore(const std::map<std::string, std::string>& before) {
+    for (const auto& [path, what] : SnapshotBelow(Home.Root())) {
+      if (!before.count(path))
+        fs::remove_all(Home.Root() + "/" + path);
+    }
+  }
+
+  // Installs as the player would, with call failAt failing; the call that failed.
+  std::string InstallFailingAt(int failAt) {
+    Presenter.Reports.clear();
+    Dialogs.Boxes.clear();
+    StartAs(Distribution + "/Install");
+    Dialogs.BoxAnswers.push_back(TBoxAnswer::Ok);
+    SystemFaults::Arm(failAt);
+    Execute(Parent + "/");
+    SystemFaults::Disarm();
+    return SystemFaults::FailedCall();
+  }
+};
+
+// A fault at each of the file calls a clean install makes, one at a time: every install ends
+// whole, as the clean one did, or reports its failure and leaves the home as it found it. The
+// uninstall record alone may be missing from a whole install: the record's failures are
+// dropped, and the install goes on without it.
+TEST_F(FaultedInstallTest, AFaultAtAnyCallLeavesTheInstallWholeOrUndone) {
+  TrimDistribution();
+  StartAs(Distribution + "/Install");
+  const auto before = SnapshotBelow(Home.Root());
+  InstallFailingAt(0);
+  const int calls = SystemFaults::Disarm();
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  ASSERT_TRUE(WaitForStart());
+  auto whole = SnapshotBelow(Home.Root());
+  const std::string record = TakeRecord(whole);
+  ASSERT_NE(record, "none");
+  ASSERT_GT(calls, 100);
+
+  int undone = 0;
+  int withoutRecord = 0;
+  int withoutPermissions = 0;
+  for (int at = 1; at <= calls; ++at) {
+    Restore(before);
+    const std::string failed = InstallFailingAt(at);
+    ASSERT_FALSE(failed.empty()) << "call " << at;
+    const std::string where = "call " + std::to_string(at) + ": " + failed;
+    if (!Presenter.Reports.empty()) {
+      ++undone;
+      EXPECT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall}) << where;
+      EXPECT_EQ(Differences(before, SnapshotBelow(Home.Root())), "") << where;
+      continue;
+    }
+    ASSERT_TRUE(WaitForStart()) << where;
+    auto after = SnapshotBelow(Home.Root());
+    std::string afterRecord = TakeRecord(after);
+    // The store's atomic replace goes on when it cannot give its new file the permissions asked
+    // for, and a desktop does not trust an entry that is not executable. Such an install is
+    // counted apart: whole but for the permissions of one file the replace wrote.
+    if (failed == "fchmod" && (Differences(whole, after) != "" || afterRecord != record)) {
+      ++withoutPermissions;
+      EXPECT_EQ(Differences(WithoutPermissions(whole), WithoutPermissions(after)), "") << where;
+      EXPECT_EQ(WithoutPermissions(afterRecord), WithoutPermissions(record)) << where;
+      continue;
+    }
+    EXPECT_EQ(Differences(whole, after), "") << where;
+    if (afterRecord != record) {
+      ++withoutRecord;
+      EXPECT_TRUE(afterRecord == "none" || afterRecord == WithoutFolderLines(record)) << where;
+    }
+  }
+  std::cout << "[ FAULTS   ] " << calls << " fault points: " << undone << " undone, "
+            << calls - undone << " whole (" << withoutRecord << " of them without the record, "
+            << withoutPermissions << " with one replaced file's permissions not set)\n";
+  RecordProperty("FaultPoints", calls);
+}
 
 // A folder that is a link would take the copy somewhere else, and the uninstall would refuse
 // it; a name no desktop entry can hold would stop the install half-way. Both are refused
@@ -246,6 +425,39 @@ TEST_F(InstallTest, ALinkedFolderOrAnUnstorableNameIsRefusedBeforeAnything) {
     EXPECT_TRUE(fs::is_empty(Home.Path("elsewhere")));
     if (!c.Link.empty())
       fs::remove(c.Link);
+  }
+}
+
+// The folder goes into the uninstall record on a line of its own, where a line break would
+// start a line of its own and a null character would cut the name short.
+TEST_F(InstallTest, AFolderNameWithALineBreakIsRefusedBeforeAnything) {
+  const std::string brokenDistribution = Home.Path("dist/Corv\nelline");
+  fs::create_directories(brokenDistribution);
+  fs::copy(Distribution, brokenDistribution, fs::copy_options::recursive);
+  const struct {
+    std::string Parent;
+    std::string Distribution;
+    const char* Context;
+  } cases[] = {
+      {Home.Path("pro\ngrams"), Distribution, "\"The folder name holds a line break"},
+      {Home.Path("pro\r\n[Software]\r\ngrams"), Distribution,
+       "\"The folder name holds a line break"},
+      {Home.Path("pro") + std::string(1, '\0') + "grams", Distribution,
+       "\"The folder name holds a null character"},
+      {Parent, brokenDistribution, "\"The folder name holds a line break"},
+  };
+  for (const auto& c : cases) {
+    fs::create_directories(c.Parent.c_str());
+    Presenter.Reports.clear();
+    Dialogs.Boxes.clear();
+    StartAs(c.Distribution + "/Install");
+    const auto before = TreeBelow(Home.Root());
+    Execute(c.Parent + "/");
+    ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{FailedToInstall}) << c.Parent;
+    EXPECT_NE(Presenter.Reports[0].ContextText.find(c.Context), std::string::npos)
+        << Presenter.Reports[0].ContextText;
+    EXPECT_TRUE(Dialogs.Boxes.empty()) << c.Parent;
+    EXPECT_EQ(TreeBelow(Home.Root()), before) << c.Parent;
   }
 }
 
@@ -394,6 +606,110 @@ TEST_F(UninstallTreeTest, ReinstallKeepsTheFoldersOfTheFirstInstallRecorded) {
   UninstallInstalled();
   EXPECT_TRUE(Presenter.Reports.empty());
   EXPECT_EQ(TreeBelow(Home.Home()), before);
+}
+
+// A killed install leaves its half-made copies beside the files they were to replace. The next
+// install takes them away, and only them: regular files of exactly that name, of this user's;
+// the next uninstall takes them with the folder.
+TEST_F(InstallTest, TheNextInstallRemovesTheHalfMadeCopiesOfAKilledOne) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  const std::string leftovers[] = {"/.Corvelline.png.part4242-0", "/.Help.hlp.part17-99",
+                                   "/CorvellineDictionaries/.English.txt.part4242-1"};
+  const std::string alike[] = {
+      "/.Help.hlp.part",       "/.Help.hlp.part17",  "/.Help.hlp.part17-",
+      "/.Help.hlp.partx-1",    "/Help.hlp.part17-1", "/.Help.hlp.part017-1",
+      "/.Help.hlp.part17-100", "/.part17-1",         "/.Help.hlp.part17-1.tmp"};
+  const auto plant = [&] {
+    for (const std::string& name : leftovers)
+      WriteTextFile(Installed + name, std::string(327680, 'x'));
+  };
+  plant();
+  for (const std::string& name : alike)
+    WriteTextFile(Installed + name, "mine");
+  const std::string outside = Home.Path("outside.txt");
+  WriteTextFile(outside, "mine");
+  fs::create_directories(Installed + "/.Readme.txt.part17-2/inside");
+  fs::create_symlink(outside, Installed + "/.Readme.txt.part17-3");
+  const std::string others = Installed + "/.Readme.txt.part17-4";
+  WriteTextFile(others, "theirs");
+  const bool othersOwned = ::chown(others.c_str(), 65534, 65534) == 0;
+
+  InstallInto(Parent);
+
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  EXPECT_TRUE(WaitForStart());
+  for (const std::string& name : leftovers)
+    EXPECT_FALSE(PathExists(Installed + name)) << name;
+  for (const std::string& name : alike)
+    EXPECT_EQ(ReadTextFile(Installed + name), "mine") << name;
+  EXPECT_TRUE(fs::is_directory(Installed + "/.Readme.txt.part17-2/inside"));
+  EXPECT_TRUE(fs::is_symlink(Installed + "/.Readme.txt.part17-3"));
+  EXPECT_EQ(ReadTextFile(outside), "mine");
+  EXPECT_EQ(PathExists(others), othersOwned);
+
+  plant();
+  UninstallInstalled();
+  EXPECT_TRUE(Presenter.Reports.empty());
+  EXPECT_FALSE(PathExists(Installed));
+  EXPECT_EQ(ReadTextFile(outside), "mine");
+}
+
+// An install made before such names were refused could write no record, so the uninstall knows
+// nothing of the folders it made: it takes everything else and says so.
+TEST_F(InstallTest, AnUninstallFromAFolderWithALineBreakSaysWhatItCouldNotTake) {
+  InstallInto(Parent);
+  ASSERT_TRUE(WaitForStart());
+  fs::remove(Home.Home() + "/.local/share/registry/HKEY_LOCAL_MACHINE.ini");
+  const std::string moved = Home.Path("pro\ngrams");
+  fs::rename(Parent, moved);
+  Installed = moved + "/Corvelline";
+  Dialogs.Boxes.clear();
+
+  UninstallInstalled();
+
+  ASSERT_EQ(Presenter.Messages(), std::vector<std::string>{"Failed to uninstall program."});
+  EXPECT_NE(Presenter.Reports[0].ContextText.find("\"The folder name holds a line break"),
+            std::string::npos)
+      << Presenter.Reports[0].ContextText;
+  EXPECT_EQ(Dialogs.Texts(), std::vector<std::string>{"Delete directory \"" + Installed +
+                                                      "/\" (and all contained files)?"});
+  EXPECT_FALSE(PathExists(Installed));
+  EXPECT_FALSE(PathExists(DesktopEntry()));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+}
+
+// A desktop takes "%" in a command for the start of a field code, so the folder's own are
+// written doubled.
+TEST_F(InstallTest, APercentSignInTheFolderIsDoubledInEveryCommand) {
+  const std::string parent = Home.Path("100% games");
+  fs::create_directories(parent);
+  Installed = parent + "/Corvelline";
+  InstallInto(parent);
+  ASSERT_TRUE(Presenter.Reports.empty()) << Presenter.Reports[0].ContextText;
+  ASSERT_TRUE(WaitForStart());
+  std::vector<std::string> entries = {DesktopEntry()};
+  for (const std::string& name : FilesBelow(MenuFolder()))
+    entries.push_back(MenuFolder() + "/" + name);
+  for (const std::string& entry : entries) {
+    const std::string text = ReadTextFile(entry);
+    const auto start = text.find("\nExec=");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::string exec = text.substr(start + 1, text.find('\n', start + 1) - start - 1);
+    if (entry.find("/Send me an email.") == std::string::npos &&
+        entry.find("/Visit my site.") == std::string::npos) {
+      EXPECT_NE(exec.find("/100%% games/Corvelline/"), std::string::npos) << exec;
+    }
+    // Outside a field code every "%" comes in a pair.
+    std::string rest = exec;
+    for (auto at = rest.find("%%"); at != std::string::npos; at = rest.find("%%"))
+      rest.erase(at, 2);
+    EXPECT_EQ(rest.find('%'), std::string::npos) << exec;
+    const std::string complaints = ValidateDesktopEntry(entry);
+    if (complaints != "desktop-file-validate did not run") {
+      EXPECT_EQ(complaints, "") << entry;
+    }
+  }
 }
 
 TEST_F(InstallTest, DecliningTheUninstallDeletesNothing) {
