@@ -130,17 +130,20 @@ void RemoveStaleTemporaryFiles(const std::string& target) {
 
 // Gives the temporary file the permission bits asked for, or else the old file's; a new file
 // without bits asked for keeps the usual ones that open gave it (the umask applies to those).
-void SetPermissions(int fd, const std::string& target, const TFileMode& mode) {
-  if (mode.Permissions) {
-    (void)::fchmod(fd, *mode.Permissions & 07777);
-    return;
-  }
+// False when the bits could not be set: a desktop does not trust an entry that is not
+// executable, so such a file must not take the old one's place. The old file's group is only
+// kept where the player may give it.
+bool SetPermissions(int fd, const std::string& target, const TFileMode& mode) {
+  if (mode.Permissions)
+    return ::fchmod(fd, *mode.Permissions & 07777) == 0;
   struct stat old {};
   if (::stat(target.c_str(), &old) != 0)
-    return;
-  (void)::fchmod(fd, old.st_mode & 07777);
+    return true;
+  if (::fchmod(fd, old.st_mode & 07777) != 0)
+    return false;
   if (old.st_gid != ::getegid())
     (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  return true;
 }
 
 int CreateTemporaryFile(const std::string& target, const TFileMode& mode,
@@ -152,9 +155,14 @@ int CreateTemporaryFile(const std::string& target, const TFileMode& mode,
     const int fd =
         ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                replacing || mode.Permissions ? S_IRUSR | S_IWUSR : 0666);
-    if (fd >= 0) {
-      SetPermissions(fd, target, mode);
+    if (fd >= 0 && SetPermissions(fd, target, mode))
       return fd;
+    if (fd >= 0) {
+      const int code = errno;
+      ::close(fd);
+      ::unlink(temporaryName.c_str());
+      errno = code;
+      break;
     }
     if (errno != EEXIST)
       break;

@@ -276,21 +276,6 @@ std::string TakeRecord(std::map<std::string, std::string>& snapshot) {
   return record;
 }
 
-// An entry of a snapshot without its permissions.
-std::string WithoutPermissions(const std::string& what) {
-  if (what.rfind("link", 0) == 0)
-    return what;
-  const auto kind = what.find(' ');
-  const auto permissions = what.find(' ', kind + 1);
-  return what.substr(0, kind) + (permissions == std::string::npos ? "" : what.substr(permissions));
-}
-
-std::map<std::string, std::string> WithoutPermissions(std::map<std::string, std::string> snapshot) {
-  for (auto& [path, what] : snapshot)
-    what = WithoutPermissions(what);
-  return snapshot;
-}
-
 std::string WithoutFolderLines(const std::string& record) {
   std::string kept;
   std::istringstream lines(record);
@@ -353,7 +338,6 @@ TEST_F(FaultedInstallTest, AFaultAtAnyCallLeavesTheInstallWholeOrUndone) {
 
   int undone = 0;
   int withoutRecord = 0;
-  int withoutPermissions = 0;
   for (int at = 1; at <= calls; ++at) {
     Restore(before);
     const std::string failed = InstallFailingAt(at);
@@ -368,15 +352,6 @@ TEST_F(FaultedInstallTest, AFaultAtAnyCallLeavesTheInstallWholeOrUndone) {
     ASSERT_TRUE(WaitForStart()) << where;
     auto after = SnapshotBelow(Home.Root());
     std::string afterRecord = TakeRecord(after);
-    // The store's atomic replace goes on when it cannot give its new file the permissions asked
-    // for, and a desktop does not trust an entry that is not executable. Such an install is
-    // counted apart: whole but for the permissions of one file the replace wrote.
-    if (failed == "fchmod" && (Differences(whole, after) != "" || afterRecord != record)) {
-      ++withoutPermissions;
-      EXPECT_EQ(Differences(WithoutPermissions(whole), WithoutPermissions(after)), "") << where;
-      EXPECT_EQ(WithoutPermissions(afterRecord), WithoutPermissions(record)) << where;
-      continue;
-    }
     EXPECT_EQ(Differences(whole, after), "") << where;
     if (afterRecord != record) {
       ++withoutRecord;
@@ -384,8 +359,7 @@ TEST_F(FaultedInstallTest, AFaultAtAnyCallLeavesTheInstallWholeOrUndone) {
     }
   }
   std::cout << "[ FAULTS   ] " << calls << " fault points: " << undone << " undone, "
-            << calls - undone << " whole (" << withoutRecord << " of them without the record, "
-            << withoutPermissions << " with one replaced file's permissions not set)\n";
+            << calls - undone << " whole (" << withoutRecord << " of them without the record)\n";
   RecordProperty("FaultPoints", calls);
 }
 
