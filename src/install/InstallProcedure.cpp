@@ -11,6 +11,7 @@
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "foundation/Text.h"
 #include "foundation/WholeFile.h"
 #include "install/InstallerMode.h"
 #include "shell/Launch.h"
@@ -98,17 +99,13 @@ std::vector<TPlannedLink> PlannedLinks(const std::string& desktopEntry,
   return links;
 }
 
-bool HoldsLineBreak(const std::string& text) {
-  return text.find_first_of("\r\n") != std::string::npos;
-}
-
 // The uninstall record keeps the folder on a line of its own: a line break would end that line
 // and start another, and a null character would end the name early for the system.
 void CheckStorableFolderName(const std::string& folder) {
-  if (HoldsLineBreak(folder))
-    RAISE_ERR("The folder name holds a line break, which cannot be stored.");
   if (folder.find('\0') != std::string::npos)
     RAISE_ERR("The folder name holds a null character, which cannot be stored.");
+  if (HoldsLineBreak(folder))
+    RAISE_ERR("The folder name holds a line break, which cannot be stored.");
 }
 
 // Everything the install would refuse later is refused before anything is made: a folder

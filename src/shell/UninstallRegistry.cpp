@@ -37,11 +37,6 @@ bool IsKeyOrSubkey(const std::string& name, const std::string& key) {
   return name.size() == key.size() || name[key.size()] == '\\';
 }
 
-// A line break would start a new value or key of its own.
-bool HasLineBreak(const std::string& text) {
-  return text.find_first_of("\r\n") != std::string::npos;
-}
-
 std::vector<std::string> ReadFolders(TStoredTextList& registry, const std::string& key) {
   std::vector<std::string> folders;
   for (int n = 1;; ++n) {
@@ -71,8 +66,8 @@ void SetUninstallRegistry(const std::string& keyName, const std::string& display
   GuardDrop(ERR_SITE, [&] {
     const std::string path = GetRegistryFilePath();
     const std::string key = UninstallKey + keyName;
-    if (path.empty() || keyName.empty() || HasLineBreak(key) || HasLineBreak(displayName) ||
-        HasLineBreak(uninstallString)) {
+    if (path.empty() || keyName.empty() || HoldsLineBreak(key) || HoldsLineBreak(displayName) ||
+        HoldsLineBreak(uninstallString)) {
       RAISE_ERR("Failed to open key.", key, "", EINVAL);
     }
     TStoredTextList registry;
@@ -129,7 +124,7 @@ void AddUninstallFolders(const std::string& keyName, const std::vector<std::stri
       RAISE_ERR("Failed to open key.", key, "", ENOENT);
     std::vector<std::string> recorded = ReadFolders(registry, key);
     for (const std::string& folder : folders) {
-      if (!folder.empty() && !HasLineBreak(folder) &&
+      if (!folder.empty() && !HoldsLineBreak(folder) &&
           std::find(recorded.begin(), recorded.end(), folder) == recorded.end()) {
         recorded.push_back(folder);
       }
