@@ -209,20 +209,23 @@ void TCorvellineForm::HelpMenuClick() {
 }
 
 void TCorvellineForm::NewStockLettersButtonClick() {
-  Game.NewStockLetters();
+  // The button is on only while a letter change is left; a refusal would have nothing to show.
+  (void)Game.NewStockLetters();
 }
 
 void TCorvellineForm::PutWordButtonClick() {
-  Game.PutWord(false);
+  // A refused word leaves the turn open; the look-up line already says why, if anything does.
+  (void)Game.PutWord(false);
 }
 
 void TCorvellineForm::PutFlippedWordButtonClick() {
-  Game.PutWord(true);
+  (void)Game.PutWord(true);
 }
 
 void TCorvellineForm::ChangeLetterMenuClick(QAction* item) {
   const QString caption = item->text();
   if (!ChangeLetterTarget || caption.size() != 1)
     return;
-  Game.ChangeLetter(*ChangeLetterTarget, caption.at(0).toLatin1());
+  // The menu opens only for a letter the game can change.
+  (void)Game.ChangeLetter(*ChangeLetterTarget, caption.at(0).toLatin1());
 }

@@ -115,7 +115,7 @@ void TCorvellineForm::SwapTexts(QLabel* panel, QLabel* other) {
   const auto otherSlot = SlotOf(other);
   // The captions mirror the game's stock, so the exchange goes through the game.
   if (slot && otherSlot)
-    Game.MoveStockLetter(*otherSlot, *slot);
+    (void)Game.MoveStockLetter(*otherSlot, *slot);
 }
 
 void TCorvellineForm::UpdateStockCursor(QLabel* panel) {
@@ -170,7 +170,7 @@ void TCorvellineForm::BoardPaintBoxDragDrop(QObject* source, QPoint point) {
       EnableLoadDictionary(false);
     UpdateStockCursor(StockLetterPanels[*slot]);
   } else if (source == BoardPaintBox && DragOrigin) {
-    Game.MoveBoardLetter(DragOrigin->Column, DragOrigin->Row, column, row);
+    (void)Game.MoveBoardLetter(DragOrigin->Column, DragOrigin->Row, column, row);
   }
   UpdateBoardCursor(column, row);
 }
