@@ -134,12 +134,6 @@ void TBoardView::DrawCursor(QPainter& painter, const QRect& area) const {
   painter.restore();
 }
 
-void TBoardView::mouseMoveEvent(QMouseEvent* event) {
-  if (OnMouseMove)
-    OnMouseMove(CellAt(event->position().toPoint()));
-  QWidget::mouseMoveEvent(event);
-}
-
 bool TBoardView::event(QEvent* event) {
   // Letters and Space typed on the board are the board's, not the bare-key shortcuts'.
   if (event->type() == QEvent::ShortcutOverride && TakesKey &&

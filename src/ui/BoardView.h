@@ -45,8 +45,6 @@ class TBoardView final : public QWidget {
   // The cells drawn by the last paint event, for checking that a change redraws only its cell.
   int LastPaintedCellsCount() const { return PaintedCellsCount; }
 
-  // The mouse moved to a point of the view; position is the cell there, if any.
-  std::function<void(std::optional<TBoardPosition> position)> OnMouseMove;
   // Whether a key is the board's own rather than a menu shortcut's, and the key itself;
   // OnKeyPress returns false for a key it leaves to the window.
   std::function<bool(const QKeyEvent& key)> TakesKey;
@@ -57,7 +55,6 @@ class TBoardView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

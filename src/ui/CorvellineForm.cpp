@@ -1,6 +1,5 @@
 #include "ui/CorvellineForm.h"
 
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -43,7 +42,7 @@ void SelectItem(QComboBox* comboBox, int value) {
 }  // namespace
 
 TCorvellineForm::TCorvellineForm()
-    : QMainWindow(nullptr, MainWindowFlags), Files(Game, *this, this) {
+    : QMainWindow(nullptr, MainWindowFlags), Files(Game, *this, this), Moves(Game, *this) {
   // The controls take the hint timing as they are made, so it comes first.
   SetUpApplication();
   InstallAccessibleFactory();
@@ -102,12 +101,10 @@ void TCorvellineForm::closeEvent(QCloseEvent* event) {
 }
 
 void TCorvellineForm::StartState() {
-  DragOrigin.reset();
   BoardPaintBox->SetBoard(&Game.Board());
   Game.SetView(this);
   // No game yet: an empty board of the default size, and every label but one empty.
   Game.TakeState(TGameState{});
-  ChangeLetterTarget.reset();
   SelectItem(ColumnsCountComboBox, DefaultBoardSize);
   SelectItem(RowsCountComboBox, DefaultBoardSize);
 }
@@ -117,6 +114,7 @@ void TCorvellineForm::StockLetterChanged(int slot) {
     return;
   const char letter = Game.StockLetter(slot);
   StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
+  UpdateStockCursor(slot);
   if (Keys != nullptr)
     Keys->StockLetterShown(slot);
 }

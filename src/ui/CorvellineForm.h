@@ -17,6 +17,7 @@
 #include "foundation/Version.h"
 #include "game/FormValues.h"
 #include "game/GameFiles.h"
+#include "ui/BoardMoves.h"
 
 class QAction;
 class QCheckBox;
@@ -117,20 +118,14 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   bool AskSaveModifiedGame();
   void ShowGameTitle(const std::string& title);
 
-  // The mouse over the stock and the board, and the drag of a letter between them. A drag
-  // starts at once on the mouse-down; its source is a stock panel or the board.
-  void StockLetterPanelMouseDown(QLabel* panel, Qt::MouseButton button);
-  void StockLetterPanelMouseMove(QLabel* panel);
-  bool StockLetterPanelDragOver(QLabel* panel, QObject* source);
-  void StockLetterPanelDragDrop(QLabel* panel, QObject* source);
+  // The mouse over the stock and the board. A drag of a letter starts at once on the
+  // mouse-down; the drag and the move unit take it from there.
+  void StockLetterPanelMouseDown(int slot, Qt::MouseButton button);
+  void StockLetterPanelMouseMove(int slot);
   void BoardPaintBoxMouseDown(Qt::MouseButton button, QPoint point);
   void BoardPaintBoxMouseMove(std::optional<TBoardPosition> position);
-  bool BoardPaintBoxDragOver(QObject* source, QPoint point);
-  void BoardPaintBoxDragDrop(QObject* source, QPoint point);
-  bool IsStockPanel(const QObject* object) const;
-  // Exchanges the letters of two stock panels; onto an empty panel that is a move.
-  void SwapTexts(QLabel* panel, QLabel* other);
-  void UpdateStockCursor(QLabel* panel);
+  // The hand over a stock letter, the arrow over an empty place.
+  void UpdateStockCursor(int slot);
 
   void BuildLayout();
   void BuildMainPanel();
@@ -156,10 +151,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   TGame Game;
   // The options, the game files and the dictionary with its words list.
   TGameFiles Files;
-  // The board cell a drag started from; none when it started in the stock.
-  std::optional<TBoardPosition> DragOrigin;
-  // The stock slot whose letter the change-letter menu replaces.
-  std::optional<int> ChangeLetterTarget;
+  // Every move in play goes through it, whichever input asks for it.
+  TBoardMoves Moves;
 
   TFileDialogRequest OpenDialog;
   TFileDialogRequest SaveDialog;

@@ -76,7 +76,7 @@ void TCorvellineForm::GiveHint() {
       return std::nullopt;
     return std::move(best.front());
   }();
-  if (!hint || Game.LayHint(*hint) != TMoveOutcome::Done) {
+  if (!hint || Moves.LayHint(*hint) != TMoveOutcome::Done) {
     HintShownFor.reset();
     ShowLabelText(HintLabel, NoHintText(Game.CanNewStockLetters()));
     return;

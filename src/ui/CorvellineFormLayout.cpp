@@ -12,6 +12,7 @@
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
 #include "ui/Fonts.h"
+#include "ui/StockAccessible.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 QLabel* MakeStockPanel(QWidget* parent, int slot) {
   auto* panel = new QLabel(parent);
   panel->setObjectName(QString("StockLetter%1Panel").arg(slot + 1));
+  panel->setProperty(StockPlaceProperty, slot);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAlignment(Qt::AlignCenter);
   panel->setFont(TahomaFont(27, true));

@@ -208,24 +208,24 @@ void TCorvellineForm::HelpMenuClick() {
   ShowHelp(this, HelpContext);
 }
 
+// Each button is on only while the game can make its move, and a move refused in play changes
+// nothing and is silent: a refused word leaves the turn open, and the look-up line says why
+// when anything does. So the buttons have nothing to do with what the game answers.
 void TCorvellineForm::NewStockLettersButtonClick() {
-  // The button is on only while a letter change is left; a refusal would have nothing to show.
-  (void)Game.NewStockLetters();
+  (void)Moves.NewStockLetters();
 }
 
 void TCorvellineForm::PutWordButtonClick() {
-  // A refused word leaves the turn open; the look-up line already says why, if anything does.
-  (void)Game.PutWord(false);
+  (void)Moves.PutWord(false);
 }
 
 void TCorvellineForm::PutFlippedWordButtonClick() {
-  (void)Game.PutWord(true);
+  (void)Moves.PutWord(true);
 }
 
 void TCorvellineForm::ChangeLetterMenuClick(QAction* item) {
   const QString caption = item->text();
-  if (!ChangeLetterTarget || caption.size() != 1)
-    return;
-  // The menu opens only for a letter the game can change.
-  (void)Game.ChangeLetter(*ChangeLetterTarget, caption.at(0).toLatin1());
+  // The menu opens only on a letter the game can change.
+  if (caption.size() == 1)
+    (void)Moves.ChangeLetter(caption.at(0).toLatin1());
 }

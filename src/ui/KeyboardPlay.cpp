@@ -16,7 +16,6 @@
 #include "ui/Accessibility.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
-#include "ui/LetterDrag.h"
 #include "ui/SpokenReport.h"
 #include "ui/SpokenTexts.h"
 #include "ui/StockAccessible.h"
@@ -77,7 +76,6 @@ void TKeyboardPlay::SetUpFocus() {
   QWidget* previous = board;
   for (int slot = 0; slot < StockSize; ++slot) {
     QLabel* panel = Form.StockLetterPanels[slot];
-    panel->setProperty(StockPlaceProperty, slot);
     panel->setFocusPolicy(slot == 0 ? Qt::TabFocus : Qt::NoFocus);
     panel->installEventFilter(this);
     QWidget::setTabOrder(previous, panel);
@@ -273,7 +271,7 @@ void TKeyboardPlay::MoveCursorTo(TBoardPosition cell) {
     return;
   board->SetCursorCell(cell);
   // As the mouse pointer over a cell does, the letter score shows the cursor's letter.
-  Form.Game.ShowLetterScore(Form.Game.Cell(cell.Column, cell.Row).Letter);
+  Form.Moves.ShowLetterScoreAt(cell);
 }
 
 void TKeyboardPlay::MoveCursorBy(int columns, int rows) {
@@ -286,18 +284,6 @@ void TKeyboardPlay::ToggleTypingDirection() {
   const bool across = board->TypingDirection() != TTypingDirection::Across;
   board->SetTypingDirection(across ? TTypingDirection::Across : TTypingDirection::Down);
   Say(SpokenTypingDirection(across));
-}
-
-QPoint TKeyboardPlay::CellCentre(TBoardPosition cell) const {
-  return Form.BoardPaintBox->CellRect(cell.Column, cell.Row).center();
-}
-
-bool TKeyboardPlay::Drop(QWidget* target, QWidget* source, QPoint point) {
-  const TLetterDrag& drag = Form.LetterDrag();
-  if (!drag.DragOver || !drag.DragDrop || !drag.DragOver(target, source, point))
-    return false;
-  drag.DragDrop(target, source, point);
-  return true;
 }
 
 std::optional<int> TKeyboardPlay::StockSlotOf(char letter) const {
@@ -315,9 +301,7 @@ void TKeyboardPlay::TypeLetter(char letter) {
     Refuse(NoStockLetterSpoken(letter));
     return;
   }
-  // The drop from that stock place, as the mouse would make it.
-  Form.DragOrigin.reset();
-  if (!Drop(Form.BoardPaintBox, Form.StockLetterPanels[*slot], CellCentre(cell))) {
+  if (Form.Moves.Move(TStockPlace{*slot}, cell) == TMoveOutcome::Refused) {
     Refuse(CannotPlaceSpoken(letter));
     return;
   }
@@ -344,11 +328,8 @@ void TKeyboardPlay::MoveLooseLetterBy(int columns, int rows) {
     Refuse(NoLooseLetterSpoken);
     return;
   }
-  Form.DragOrigin = from;
-  // Off the board there is no cell under the point, and the drop is refused.
-  const bool moved = Drop(Form.BoardPaintBox, Form.BoardPaintBox, CellCentre(to));
-  Form.DragOrigin.reset();
-  if (!moved) {
+  // Off the board is no cell, and the game refuses the move.
+  if (Form.Moves.Move(from, to) == TMoveOutcome::Refused) {
     Refuse(CannotMoveSpoken);
     return;
   }
@@ -386,10 +367,7 @@ void TKeyboardPlay::TakeBack(TBoardPosition cell) {
     Refuse(NoRoomInStockSpoken);
     return;
   }
-  Form.DragOrigin = cell;
-  const bool returned = Drop(Form.StockLetterPanels[*slot], Form.BoardPaintBox, {});
-  Form.DragOrigin.reset();
-  if (!returned) {
+  if (Form.Moves.Move(cell, TStockPlace{*slot}) == TMoveOutcome::Refused) {
     Refuse(NoLooseLetterSpoken);
     return;
   }
@@ -437,18 +415,18 @@ void TKeyboardPlay::TakeBackAll() {
 }
 
 void TKeyboardPlay::PutWord(bool flipped) {
-  QPushButton* button = flipped ? Form.PutFlippedWordButton : Form.PutWordButton;
-  if (!button->isEnabled()) {
+  const TPutWordResult put = Form.Moves.PutWord(flipped);
+  if (put.Outcome == TPutWordOutcome::Accepted)
+    return;
+  if (put.NoWordReason == TNoWordReason::TooFewLetters) {
     Refuse(CannotPutWordSpoken);
     return;
   }
-  // The button's own click, so the word is put exactly as the mouse puts it.
-  button->click();
-  if (Form.Game.LooseLettersCount() != 0) {
-    BeepDefault();
-    if (Pending.isEmpty())
-      Pending.append(Spoken(CannotPutWordSpoken));
-  }
+  // The letters stay loose. An unknown word has its look-up line to say so, unless that line
+  // said the same already.
+  BeepDefault();
+  if (Pending.isEmpty())
+    Pending.append(Spoken(CannotPutWordSpoken));
 }
 
 void TKeyboardPlay::ReadAloud(int key) {
@@ -481,8 +459,7 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
     if (plain) {
       if (to >= 0 && to < StockSize)
         FocusStockPlace(to);
-    } else if (to >= 0 && to < StockSize &&
-               Drop(Form.StockLetterPanels[to], Form.StockLetterPanels[slot], {})) {
+    } else if (Form.Moves.Move(TStockPlace{slot}, TStockPlace{to}) == TMoveOutcome::Done) {
       FocusStockPlace(to);
     } else {
       Refuse(CannotMoveSpoken);
@@ -522,7 +499,7 @@ void TKeyboardPlay::OpenChangeLetterMenu(int slot) {
     return;
   }
   QLabel* panel = Form.StockLetterPanels[slot];
-  Form.ChangeLetterTarget = slot;
+  Form.Moves.AimChangeLetter(slot);
   Form.ChangeLetterMenu->popup(panel->mapToGlobal(QPoint(0, panel->height())));
 }
 
@@ -536,10 +513,12 @@ bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
     if (item->text() != caption)
       continue;
     Form.ChangeLetterMenu->hide();
-    const std::optional<int> slot = Form.ChangeLetterTarget;
-    item->trigger();
-    if (slot)
-      Pending.prepend(Form.StockLetterPanels[*slot]->accessibleName());
+    const std::optional<int> slot = Form.Moves.ChangeLetterSlot();
+    if (!slot || Form.Moves.ChangeLetter(LetterOf(key.key())) == TMoveOutcome::Refused) {
+      Refuse(CannotChangeLetterSpoken);
+      return true;
+    }
+    Pending.prepend(Form.StockLetterPanels[*slot]->accessibleName());
     SayPending();
     return true;
   }

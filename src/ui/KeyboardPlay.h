@@ -64,10 +64,6 @@ class TKeyboardPlay final : public QObject {
   std::optional<int> StockSlotOf(char letter) const;
   std::optional<int> ReturnSlotFor(TBoardPosition cell) const;
   void ForgetStaleTypedLetters();
-  // Runs the drop a drag from source to target at point would end in; false when the drop
-  // would be refused, and then nothing happens.
-  bool Drop(QWidget* target, QWidget* source, QPoint point);
-  QPoint CellCentre(TBoardPosition cell) const;
 
   void FocusStockPlace(int slot);
   void ShowStockFocus(QLabel* panel, bool focused);
