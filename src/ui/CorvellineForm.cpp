@@ -15,6 +15,7 @@
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/Fonts.h"
+#include "ui/GameSpeech.h"
 #include "ui/GameTexts.h"
 #include "ui/HintSearch.h"
 #include "ui/KeyboardPlay.h"
@@ -50,6 +51,8 @@ TCorvellineForm::TCorvellineForm()
   setWindowTitle("Corvelline");
   setFont(TahomaFont(DesignFontHeight));
   BuildLayout();
+  // Before the game shows anything, so that it hears every value.
+  Speech = new TGameSpeech(Game, StockLetterPanels, this);
   BuildMainMenu();
   BuildChangeLetterMenu();
   BuildHint();
@@ -109,42 +112,45 @@ void TCorvellineForm::StartState() {
   SelectItem(RowsCountComboBox, DefaultBoardSize);
 }
 
+// Each value the game announces is shown, and handed on to the speech as it was announced.
+
 void TCorvellineForm::StockLetterChanged(int slot) {
   if (slot < 0 || slot >= StockSize)
     return;
   const char letter = Game.StockLetter(slot);
   StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
   UpdateStockCursor(slot);
-  if (Keys != nullptr)
-    Keys->StockLetterShown(slot);
+  Speech->StockLetterChanged(slot);
 }
 
 void TCorvellineForm::ShowScore(std::optional<TScoreValue> score) {
   ShowLabelText(ScoreLabel, ScoreText(score));
   ForgetStaleHint();
+  Speech->ShowScore(score);
 }
 
 void TCorvellineForm::ShowLetterScore(std::optional<int> score) {
   ShowLabelText(LetterScoreLabel, LetterScoreText(score));
+  Speech->ShowLetterScore(score);
 }
 
 void TCorvellineForm::ShowLetterChanges(int count) {
   ShowLabelText(LetterChangesLabel, LetterChangesText(count));
+  Speech->ShowLetterChanges(count);
 }
 
 void TCorvellineForm::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
   ShowLabelText(ValidWordLabel, WordLookUpText(lookUp));
+  Speech->ShowWordLookUp(lookUp);
 }
 
 void TCorvellineForm::ShowWordsCount(std::optional<TWordsCount> count) {
   ShowLabelText(WordsInDictionaryLabel, WordsCountText(count));
+  Speech->ShowWordsCount(count);
 }
 
 void TCorvellineForm::ShowLabelText(QLabel* target, const std::string& text) {
-  const QString before = target->text();
   target->setText(QString::fromLocal8Bit(text));
-  if (Keys != nullptr)
-    Keys->LabelShown(target, before, target->text());
   // Value labels are sized to their text, as a label left to size itself would be.
   target->adjustSize();
   // A long word runs past the edge of its box; the hint still shows the whole line.
@@ -155,8 +161,10 @@ void TCorvellineForm::ShowLabelText(QLabel* target, const std::string& text) {
 void TCorvellineForm::EnablePutWordButtons(bool enabled) {
   PutWordButton->setEnabled(enabled);
   PutFlippedWordButton->setEnabled(enabled);
+  Speech->EnablePutWordButtons(enabled);
 }
 
 void TCorvellineForm::EnableNewStockLetters(bool enabled) {
   NewStockLettersButton->setEnabled(enabled);
+  Speech->EnableNewStockLetters(enabled);
 }

@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TBoardView;
+class TGameSpeech;
 class TKeyboardPlay;
 class THintSearch;
 class TLetterDrag;
@@ -147,6 +148,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void CreateGameFolders();
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
   void ShowLabelText(QLabel* target, const std::string& text);
+  void ShowHintLine(const std::string& text);
 
   TGame Game;
   // The options, the game files and the dictionary with its words list.
@@ -204,6 +206,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QMenu* ChangeLetterMenu = nullptr;
 
   TLetterDrag* Drag = nullptr;
+  // What the screen reader hears, made from the values the game announces here.
+  TGameSpeech* Speech = nullptr;
   // The keyboard and the screen reader; it makes the moves through the drag's own drops.
   friend class TKeyboardPlay;
   TKeyboardPlay* Keys = nullptr;

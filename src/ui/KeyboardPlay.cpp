@@ -16,15 +16,11 @@
 #include "ui/Accessibility.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
-#include "ui/SpokenReport.h"
+#include "ui/GameSpeech.h"
 #include "ui/SpokenTexts.h"
 #include "ui/StockAccessible.h"
 
 namespace {
-
-QString Spoken(const std::string& text) {
-  return QString::fromLocal8Bit(text);
-}
 
 // The modifiers that count: the keypad's flag only says where the key is.
 Qt::KeyboardModifiers ModifiersOf(const QKeyEvent& key) {
@@ -56,7 +52,7 @@ bool TakesSpace(const QObject* object) {
 }  // namespace
 
 TKeyboardPlay::TKeyboardPlay(TCorvellineForm& form)
-    : QObject(&form), Form(form), Report(new TSpokenReport(&form)) {
+    : QObject(&form), Form(form), Speech(*form.Speech) {
   SetUpFocus();
   SetUpShortcuts();
   SetUpScreenReader();
@@ -116,12 +112,7 @@ void TKeyboardPlay::SetUpScreenReader() {
   buddy(Form.DictionaryLabel, Form.DictionaryEdit);
   buddy(Form.WordsListLabel, Form.WordsListEdit);
   Form.BoardPaintBox->setAccessibleName("Board");
-  Form.BoardPaintBox->CellName = [this](TBoardPosition cell) {
-    const TBoardCell shown = Form.Game.Cell(cell.Column, cell.Row);
-    return Spoken(SpokenCell(shown, Form.Game.Dictionary().LetterScore(shown.Letter)));
-  };
-  for (int slot = 0; slot < StockSize; ++slot)
-    StockLetterShown(slot);
+  Form.BoardPaintBox->CellName = [this](TBoardPosition cell) { return Speech.CellName(cell); };
   // These were made before they became a board, a stock place and the stock's box.
   RenewAccessible(Form.BoardPaintBox);
   for (QLabel* panel : Form.StockLetterPanels)
@@ -131,46 +122,9 @@ void TKeyboardPlay::SetUpScreenReader() {
 
 // --- What the screen reader hears
 
-void TKeyboardPlay::LabelShown(const QLabel* label, const QString& before, const QString& text) {
-  const bool spoken = label == Form.ScoreLabel || label == Form.ValidWordLabel ||
-                      label == Form.LetterChangesLabel || label == Form.HintLabel;
-  if (!spoken || text == before || text.isEmpty())
-    return;
-  Pending.append(text);
-  // Reports from the mouse and the menus are spoken once the event is done with; the keys
-  // speak theirs at once.
-  if (!PendingQueued) {
-    PendingQueued = true;
-    QTimer::singleShot(0, this, [this] { SayPending(); });
-  }
-}
-
-void TKeyboardPlay::StockLetterShown(int slot) {
-  if (slot < 0 || slot >= StockSize)
-    return;
-  const char letter = Form.Game.StockLetter(slot);
-  Form.StockLetterPanels[slot]->setAccessibleName(
-      Spoken(SpokenStockPlace(letter, Form.Game.Dictionary().LetterScore(letter))));
-}
-
-void TKeyboardPlay::SayPending() {
-  PendingQueued = false;
-  if (Pending.isEmpty())
-    return;
-  QString report = Pending.join(". ") + ".";
-  Pending.clear();
-  Report->Say(report);
-}
-
-void TKeyboardPlay::Say(const std::string& report) {
-  Pending.append(Spoken(report));
-  SayPending();
-}
-
 void TKeyboardPlay::Refuse(const std::string& why) {
-  Pending.clear();
   BeepDefault();
-  Say(why);
+  Speech.Refuse(why);
 }
 
 // --- The board
@@ -255,7 +209,7 @@ bool TKeyboardPlay::BoardKeyPress(const QKeyEvent& key) {
         break;
     }
   }
-  SayPending();
+  Speech.SayNow();
   return true;
 }
 
@@ -283,7 +237,7 @@ void TKeyboardPlay::ToggleTypingDirection() {
   TBoardView* board = Form.BoardPaintBox;
   const bool across = board->TypingDirection() != TTypingDirection::Across;
   board->SetTypingDirection(across ? TTypingDirection::Across : TTypingDirection::Down);
-  Say(SpokenTypingDirection(across));
+  Speech.Say(SpokenTypingDirection(across));
 }
 
 std::optional<int> TKeyboardPlay::StockSlotOf(char letter) const {
@@ -425,24 +379,19 @@ void TKeyboardPlay::PutWord(bool flipped) {
   // The letters stay loose. An unknown word has its look-up line to say so, unless that line
   // said the same already.
   BeepDefault();
-  if (Pending.isEmpty())
-    Pending.append(Spoken(CannotPutWordSpoken));
+  Speech.SayOr(CannotPutWordSpoken);
 }
 
 void TKeyboardPlay::ReadAloud(int key) {
   switch (key) {
-    case Qt::Key_R: {
-      std::vector<char> letters;
-      for (int slot = 0; slot < StockSize; ++slot)
-        letters.push_back(Form.Game.StockLetter(slot));
-      Say(SpokenStock(letters));
+    case Qt::Key_R:
+      Speech.ReadStock();
       break;
-    }
     case Qt::Key_W:
-      Say(SpokenWord(Form.Game.PutWordEnabled() ? Form.Game.GetLooseWord() : std::string()));
+      Speech.ReadWord();
       break;
     default:
-      Say(Form.ScoreLabel->text().toLocal8Bit().toStdString());
+      Speech.ReadScore();
       break;
   }
 }
@@ -476,7 +425,7 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
     return false;
   }
   KeysUsed = true;
-  SayPending();
+  Speech.SayNow();
   return true;
 }
 
@@ -518,8 +467,7 @@ bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
       Refuse(CannotChangeLetterSpoken);
       return true;
     }
-    Pending.prepend(Form.StockLetterPanels[*slot]->accessibleName());
-    SayPending();
+    Speech.SayStockPlace(*slot);
     return true;
   }
   return false;

@@ -17,17 +17,12 @@ class QKeyEvent;
 class QLabel;
 class QWidget;
 class TCorvellineForm;
-class TSpokenReport;
+class TGameSpeech;
 
 class TKeyboardPlay final : public QObject {
  public:
   explicit TKeyboardPlay(TCorvellineForm& form);
   ~TKeyboardPlay() override;
-
-  // The game showed a label; the score, last-word and letter-change lines are spoken.
-  void LabelShown(const QLabel* label, const QString& before, const QString& text);
-  // A stock place's letter changed; its name for the screen reader follows.
-  void StockLetterShown(int slot);
 
   bool BoardTakesKey(const QKeyEvent& key) const;
   bool BoardKeyPress(const QKeyEvent& key);
@@ -70,15 +65,12 @@ class TKeyboardPlay final : public QObject {
   void OpenChangeLetterMenu(int slot);
   bool ChangeLetterMenuKey(const QKeyEvent& key);
 
+  // A beep, and why.
   void Refuse(const std::string& why);
-  void Say(const std::string& report);
-  void SayPending();
 
   TCorvellineForm& Form;
-  TSpokenReport* Report;
+  TGameSpeech& Speech;
   std::vector<TTypedLetter> TypedLetters;
-  QStringList Pending;
-  bool PendingQueued = false;
   // Whether the player has used the keys on the board or the stock yet.
   bool KeysUsed = false;
 };
