@@ -61,7 +61,10 @@ TCorvellineForm::TCorvellineForm()
   StartState();
   SetUpFileDialogs();
   ConnectCommands();
-  Keys = new TKeyboardPlay(*this);
+  SetTabOrder();
+  SetUpScreenReader();
+  Keys =
+      new TKeyboardPlay(*BoardPaintBox, StockLetterPanels, *ChangeLetterMenu, Moves, *Speech, this);
 }
 
 TCorvellineForm::~TCorvellineForm() {

@@ -134,6 +134,12 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void BuildStockLettersGroupBox();
   void BuildWordGroupBox();
   void BuildBoardGroupBox();
+  // Tab goes from the board to the stock and on through the controls.
+  void SetTabOrder();
+  // Names for the screen reader: the boxes after their labels, the board, its cells.
+  void SetUpScreenReader();
+  // Space presses the buttons and opens the combo boxes; elsewhere it hides the window.
+  void KeepSpaceForControls();
   void BuildMainMenu();
   void BuildChangeLetterMenu();
   void BuildHint();
@@ -208,8 +214,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   TLetterDrag* Drag = nullptr;
   // What the screen reader hears, made from the values the game announces here.
   TGameSpeech* Speech = nullptr;
-  // The keyboard and the screen reader; it makes the moves through the drag's own drops.
-  friend class TKeyboardPlay;
+  // The keyboard, on the board, the stock and the change-letter menu.
   TKeyboardPlay* Keys = nullptr;
   std::unique_ptr<THintSearch> HintSearch;
   // The game as it was when a hint was asked for, while its words are still being gathered,

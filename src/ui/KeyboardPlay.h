@@ -6,23 +6,26 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/GameState.h"
+#include "ui/BoardMoves.h"
 
 class QKeyEvent;
 class QLabel;
-class QWidget;
-class TCorvellineForm;
+class QMenu;
+class TBoardView;
 class TGameSpeech;
 
 class TKeyboardPlay final : public QObject {
  public:
-  explicit TKeyboardPlay(TCorvellineForm& form);
-  ~TKeyboardPlay() override;
+  // stock is the seven stock places; the change-letter menu is opened on them.
+  TKeyboardPlay(TBoardView& board, const std::array<QLabel*, StockSize>& stock,
+                QMenu& changeLetterMenu, TBoardMoves& moves, TGameSpeech& speech, QObject* parent);
 
   bool BoardTakesKey(const QKeyEvent& key) const;
   bool BoardKeyPress(const QKeyEvent& key);
@@ -37,10 +40,6 @@ class TKeyboardPlay final : public QObject {
     TBoardPosition Cell;
     int Slot = 0;
   };
-
-  void SetUpFocus();
-  void SetUpShortcuts();
-  void SetUpScreenReader();
 
   TBoardPosition Cursor() const;
   void MoveCursorTo(TBoardPosition cell);
@@ -68,7 +67,12 @@ class TKeyboardPlay final : public QObject {
   // A beep, and why.
   void Refuse(const std::string& why);
 
-  TCorvellineForm& Form;
+  const TGame& Game() const { return Moves.Game(); }
+
+  TBoardView& Board;
+  std::array<QLabel*, StockSize> Stock;
+  QMenu& ChangeLetterMenu;
+  TBoardMoves& Moves;
   TGameSpeech& Speech;
   std::vector<TTypedLetter> TypedLetters;
   // Whether the player has used the keys on the board or the stock yet.
