@@ -1,6 +1,7 @@
-// The game window: it holds the game, mirrors it into its controls, and carries the menu
-// commands and the mouse handling. Its parts live in separate units: the layout, the menus,
-// the board view, the mouse and the keyboard.
+// The game window: it holds the game, mirrors what the game announces into its controls and
+// hands the same values on to the speech, and carries the menu commands and the mouse. Its
+// parts live in separate units: the layout, the menus, the board view, the mouse, the drag, the
+// moves, the keyboard and the speech.
 #pragma once
 
 #include <QMainWindow>
@@ -166,7 +167,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   TFileDialogRequest SaveDialog;
   TFileDialogRequest LoadDictionaryOpenDialog;
 
-  // The controls, named as in the design. Tests find them by these names.
+  // The controls, each named for its role and kind. Tests find them by these names.
   QWidget* Client = nullptr;
   QFrame* MainPanel = nullptr;
   QLabel* ColumnsCountLabel = nullptr;
