@@ -1,8 +1,9 @@
 // The whole game from the keyboard. The board cursor types, moves and takes back letters, the
-// stock places move theirs and open the change-letter menu, and the bare-key shortcuts give
-// way wherever the key means something else. Each key runs the drop its drag would end in,
-// so a key can do what the mouse can and nothing more; a refused move beeps once and changes
-// nothing. What a move reports is handed on to the screen reader.
+// stock places move theirs and open the change-letter menu, and on the board the letters and
+// Space are the board's rather than the bare-key shortcuts'. Each key makes its move through
+// the move unit with the cursor's cell or the stock place, as the mouse makes the same move, so
+// a key can do what the mouse can and nothing more; a refused move beeps once, changes nothing
+// and is spoken with why. The speech speaks what a key's move reports at once.
 #pragma once
 
 #include <QObject>
