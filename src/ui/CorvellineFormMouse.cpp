@@ -24,14 +24,16 @@ bool TCorvellineForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   // A quick second press arrives as a double click; it starts a drag all the same.
   const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-  if (watched == BoardPaintBox && (pressed || type == QEvent::MouseMove)) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint point = mouse->position().toPoint();
-    if (pressed) {
-      BoardPaintBoxMouseDown(mouse->button(), point);
-      return true;
+  if (watched == BoardPaintBox) {
+    if (pressed || type == QEvent::MouseMove) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint point = mouse->position().toPoint();
+      if (pressed) {
+        BoardPaintBoxMouseDown(mouse->button(), point);
+        return true;
+      }
+      BoardPaintBoxMouseMove(BoardPaintBox->CellAt(point));
     }
-    BoardPaintBoxMouseMove(BoardPaintBox->CellAt(point));
   } else if (const auto slot = SlotOf(watched)) {
     if (pressed) {
       StockLetterPanelMouseDown(*slot, static_cast<QMouseEvent*>(event)->button());
