@@ -1,7 +1,7 @@
 // One game in play: its state, the dictionary it is played with, and every move the player
 // can make. The window reads it through the const accessors and learns of each change through
-// IGameView. Each move has a Can… twin that tells, without changing anything, whether the
-// move would be made, and returns an outcome its caller must look at.
+// IGameView. Each move returns an outcome its caller must look at, and has a Can… twin that
+// tells, without changing anything, whether the move would be made.
 #pragma once
 
 #include <optional>

@@ -359,3 +359,14 @@ TEST_F(AccessibilityTest, AMoveMadeWithTheMouseOrTheKeysEndsTheSameAndIsSpokenTh
     EXPECT_EQ(keysSpoken, mouseSpoken);
   }
 }
+
+TEST_F(AccessibilityTest, AHintIsHeardOnceWithTheScoreItLeaves) {
+  StartGame("CATSRAT");
+  QApplication::processEvents();
+  Events.clear();
+  Named<QAction>("HintMenu")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game().LooseLettersCount() > 0; }, 10000));
+  QApplication::processEvents();
+  // Not each possible score on the way, as the letters were laid one by one.
+  EXPECT_EQ(LastNotification(), "Score 0; possible score now 14. Hint: TACT for 14 points.");
+}
