@@ -11,20 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "QuietForm.h"
 #include "engine/BestWords.h"
 #include "engine/Game.h"
 #include "engine/Lexicon.h"
 #include "foundation/MyMath.h"
 #include "foundation/Program.h"
 #include "game/DictionaryFiles.h"
-#include "QuietForm.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string ListName = "English Large";
-
 
 // A program folder holding the shipped dictionary, so that it loads as the game loads it.
 class TBenchFolder final {
@@ -107,9 +106,12 @@ std::vector<TTurn> PlayWithHints() {
         break;
       continue;
     }
-    for (const TPlacedLetter& letter : hint->Letters)
-      game.PlaceStockLetter(letter.Slot, letter.Position.Column, letter.Position.Row);
-    if (game.PutWord(hint->Flipped) != TPutWordOutcome::Accepted)
+    bool laid = true;
+    for (const TPlacedLetter& letter : hint->Letters) {
+      laid = laid && game.PlaceStockLetter(letter.Slot, letter.Position.Column,
+                                           letter.Position.Row) == TMoveOutcome::Done;
+    }
+    if (!laid || game.PutWord(hint->Flipped) != TPutWordOutcome::Accepted)
       break;
   }
   return turns;

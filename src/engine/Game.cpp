@@ -8,6 +8,43 @@
 #include "foundation/MyMath.h"
 #include "foundation/Text.h"
 
+namespace {
+
+bool AllAlong(std::span<const TBoardPosition> loose, bool column) {
+  const TBoardPosition first = loose.front();
+  return std::all_of(loose.begin(), loose.end(), [&](TBoardPosition p) {
+    return column ? p.Column == first.Column : p.Row == first.Row;
+  });
+}
+
+// Asked only once the word rules found no word, so the first rule the letters break, in the
+// order the rules try them, is the reason.
+TNoWordReason WhyNoWord(const TBoard& board, std::span<const TBoardPosition> loose) {
+  if (loose.size() < 2)
+    return TNoWordReason::TooFewLetters;
+  const bool column = AllAlong(loose, true);
+  if (!column && !AllAlong(loose, false))
+    return TNoWordReason::NotInOneLine;
+  const TBoardPosition first = loose.front();
+  const TBoardPosition across = column ? TBoardPosition{1, 0} : TBoardPosition{0, 1};
+  int lowest = column ? first.Row : first.Column;
+  int highest = lowest;
+  for (const TBoardPosition p : loose) {
+    if (board.HoldsLetter(p.Column - across.Column, p.Row - across.Row) ||
+        board.HoldsLetter(p.Column + across.Column, p.Row + across.Row))
+      return TNoWordReason::LetterAlongside;
+    lowest = std::min(lowest, column ? p.Row : p.Column);
+    highest = std::max(highest, column ? p.Row : p.Column);
+  }
+  for (int along = lowest; along <= highest; ++along) {
+    if (!board.HoldsLetter(column ? first.Column : along, column ? along : first.Row))
+      return TNoWordReason::GapInLine;
+  }
+  return TNoWordReason::NotJoined;
+}
+
+}  // namespace
+
 TGame::TGame(IGameView* view) : View(view) {}
 
 bool TGame::BoardHasNoFixedLetters(int columns, int rows) const {
@@ -244,11 +281,23 @@ bool TGame::CanLayHint(const TPlacement& placement) const {
 TMoveOutcome TGame::LayHint(const TPlacement& placement) {
   if (!CanLayHint(placement))
     return TMoveOutcome::Refused;
+  const TGameState before = GameState;
   const std::vector<TBoardPosition> loose(LooseLetters().begin(), LooseLetters().end());
-  for (const TBoardPosition position : loose)
-    ReturnBoardLetter(position.Column, position.Row, FirstEmptySlot(GameState));
-  for (const TPlacedLetter& letter : placement.Letters)
-    PlaceStockLetter(letter.Slot, letter.Position.Column, letter.Position.Row);
+  bool laid = true;
+  for (const TBoardPosition position : loose) {
+    laid = laid && ReturnBoardLetter(position.Column, position.Row, FirstEmptySlot(GameState)) ==
+                       TMoveOutcome::Done;
+  }
+  for (const TPlacedLetter& letter : placement.Letters) {
+    laid = laid && PlaceStockLetter(letter.Slot, letter.Position.Column, letter.Position.Row) ==
+                       TMoveOutcome::Done;
+  }
+  if (!laid) {
+    // CanLayHint let through a step the moves refuse: the game goes back as it was.
+    TakeState(before);
+    ShowScore(LooseWordScore());
+    return TMoveOutcome::Refused;
+  }
   ++GameState.Hints;
   GameState.Modified = true;
   ShowHintsCount();
@@ -274,10 +323,10 @@ std::string TGame::GetLooseWord() const {
   return FindLooseWord(Board(), LooseLetters());
 }
 
-TPutWordOutcome TGame::PutWord(bool flipped) {
+TPutWordResult TGame::PutWord(bool flipped) {
   std::string word = GetLooseWord();
   if (word.empty())
-    return TPutWordOutcome::NoWord;
+    return {TPutWordOutcome::NoWord, WhyNoWord(Board(), LooseLetters())};
   if (flipped)
     word = ReverseText(word);
   const bool known = Words.WordsList.Contains(word);
@@ -285,7 +334,7 @@ TPutWordOutcome TGame::PutWord(bool flipped) {
     View->ShowWordLookUp(TWordLookUp{word, known});
   if (!known) {
     if (!AllowUnknownWords())
-      return TPutWordOutcome::UnknownWordRefused;
+      return {TPutWordOutcome::UnknownWordRefused, std::nullopt};
     if (AddToWordsList()) {
       Words.WordsList.Add(word);
       Words.WordsListModified = true;
@@ -297,7 +346,7 @@ TPutWordOutcome TGame::PutWord(bool flipped) {
   ShowLetterScore(0);
   FixLooseLetters();
   FillStockLetters();
-  return TPutWordOutcome::Accepted;
+  return {TPutWordOutcome::Accepted, std::nullopt};
 }
 
 int TGame::LooseWordScore() const {

@@ -1,7 +1,7 @@
 // One game in play: its state, the dictionary it is played with, and every move the player
 // can make. The window reads it through the const accessors and learns of each change through
-// IGameView. Each move has a Can… twin that tells, without changing anything, whether the
-// move would be made.
+// IGameView. Each move returns an outcome its caller must look at, and has a Can… twin that
+// tells, without changing anything, whether the move would be made.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,26 @@ enum class TPutWordOutcome {
   NoWord,              // the loose letters form no single word; nothing changed
   UnknownWordRefused,  // not in the words list and unknown words are not allowed
   Accepted,            // scored, fixed, and the stock refilled
+};
+
+// Why the loose letters form no word: the first of the word rules they break, in the order
+// the rules are tried.
+enum class TNoWordReason {
+  TooFewLetters,    // fewer than two loose letters
+  NotInOneLine,     // neither all in one column nor all in one row
+  LetterAlongside,  // a loose letter has a letter beside it across the line
+  GapInLine,        // an empty cell lies between two of them
+  NotJoined,        // the board holds fixed letters and the word takes in none of them
+};
+
+// What became of putting the word, and for no word, why.
+struct TPutWordResult {
+  TPutWordOutcome Outcome = TPutWordOutcome::NoWord;
+  // Only with NoWord.
+  std::optional<TNoWordReason> NoWordReason;
+
+  // Compares and switches as its outcome, for a caller that needs no more.
+  constexpr operator TPutWordOutcome() const { return Outcome; }
 };
 
 class TGame final {
@@ -64,33 +84,33 @@ class TGame final {
   // --- The moves; each refuses exactly the drops the board and stock do not accept.
 
   bool CanPlaceStockLetter(int slot, int column, int row) const;
-  TMoveOutcome PlaceStockLetter(int slot, int column, int row);
+  [[nodiscard]] TMoveOutcome PlaceStockLetter(int slot, int column, int row);
   bool CanMoveBoardLetter(int fromColumn, int fromRow, int toColumn, int toRow) const;
-  TMoveOutcome MoveBoardLetter(int fromColumn, int fromRow, int toColumn, int toRow);
+  [[nodiscard]] TMoveOutcome MoveBoardLetter(int fromColumn, int fromRow, int toColumn, int toRow);
   bool CanReturnBoardLetter(int column, int row, int slot) const;
-  TMoveOutcome ReturnBoardLetter(int column, int row, int slot);
+  [[nodiscard]] TMoveOutcome ReturnBoardLetter(int column, int row, int slot);
   // Swaps two slots; onto an empty slot that is a move.
   bool CanMoveStockLetter(int fromSlot, int toSlot) const;
-  TMoveOutcome MoveStockLetter(int fromSlot, int toSlot);
+  [[nodiscard]] TMoveOutcome MoveStockLetter(int fromSlot, int toSlot);
 
   // --- The commands.
 
   // "New stock letters": discards the loose letters and redraws all seven, for one change.
   bool CanNewStockLetters() const { return LetterChangesCount() > 0; }
-  TMoveOutcome NewStockLetters();
+  [[nodiscard]] TMoveOutcome NewStockLetters();
   // The change-letter menu: slot's letter becomes letter ('A'..'Z'), for one change.
   bool CanChangeLetter(int slot) const;
-  TMoveOutcome ChangeLetter(int slot, char letter);
+  [[nodiscard]] TMoveOutcome ChangeLetter(int slot, char letter);
   // flipped reads the letters right to left or bottom to top.
   bool CanPutWord() const { return PutWordEnabled(); }
-  TPutWordOutcome PutWord(bool flipped);
+  [[nodiscard]] TPutWordResult PutWord(bool flipped);
 
   // A hint: this turn's loose letters go back to the stock as WithLooseLettersInStock puts
   // them, and the placement's letters are laid loose where it says, each as a drop from its
   // slot would lay it; the hint is counted. Refused, changing nothing, unless every letter
   // can be laid so.
   bool CanLayHint(const TPlacement& placement) const;
-  TMoveOutcome LayHint(const TPlacement& placement);
+  [[nodiscard]] TMoveOutcome LayHint(const TPlacement& placement);
 
   // The player's word options take effect at the next word.
   void SetAllowUnknownWords(bool allow) { GameState.SetAllowUnknownWords(allow); }

@@ -25,7 +25,7 @@ class TBoardCellAccessible final : public QAccessibleInterface,
   QString text(QAccessible::Text type) const override {
     if (type != QAccessible::Name || !View)
       return {};
-    return View->CellName ? View->CellName(Position) : QString();
+    return View->CellName(Position);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {

@@ -1,7 +1,5 @@
 #include "ui/BoardView.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -10,6 +8,7 @@
 
 #include "ui/BoardAccessible.h"
 #include "ui/Fonts.h"
+#include "ui/GameSpeech.h"
 
 TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -134,28 +133,8 @@ void TBoardView::DrawCursor(QPainter& painter, const QRect& area) const {
   painter.restore();
 }
 
-void TBoardView::mouseMoveEvent(QMouseEvent* event) {
-  if (OnMouseMove)
-    OnMouseMove(CellAt(event->position().toPoint()));
-  QWidget::mouseMoveEvent(event);
-}
-
-bool TBoardView::event(QEvent* event) {
-  // Letters and Space typed on the board are the board's, not the bare-key shortcuts'.
-  if (event->type() == QEvent::ShortcutOverride && TakesKey &&
-      TakesKey(*static_cast<QKeyEvent*>(event))) {
-    event->accept();
-    return true;
-  }
-  return QWidget::event(event);
-}
-
-void TBoardView::keyPressEvent(QKeyEvent* event) {
-  if (OnKeyPress && OnKeyPress(*event)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+QString TBoardView::CellName(TBoardPosition cell) const {
+  return Speech != nullptr ? Speech->CellName(cell) : QString();
 }
 
 void TBoardView::focusInEvent(QFocusEvent* event) {

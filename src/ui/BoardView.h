@@ -3,13 +3,12 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "engine/Board.h"
 #include "ui/CellGeometry.h"
 
-class QKeyEvent;
+class TGameSpeech;
 
 // Which way typed letters run from the board cursor.
 enum class TTypingDirection { Across, Down };
@@ -45,21 +44,13 @@ class TBoardView final : public QWidget {
   // The cells drawn by the last paint event, for checking that a change redraws only its cell.
   int LastPaintedCellsCount() const { return PaintedCellsCount; }
 
-  // The mouse moved to a point of the view; position is the cell there, if any.
-  std::function<void(std::optional<TBoardPosition> position)> OnMouseMove;
-  // Whether a key is the board's own rather than a menu shortcut's, and the key itself;
-  // OnKeyPress returns false for a key it leaves to the window.
-  std::function<bool(const QKeyEvent& key)> TakesKey;
-  std::function<bool(const QKeyEvent& key)> OnKeyPress;
-  // What the screen reader calls a cell.
-  std::function<QString(TBoardPosition cell)> CellName;
+  // What the screen reader calls a cell: the speech's name for it, once there is a speech.
+  void SetSpeech(const TGameSpeech* speech) { Speech = speech; }
+  QString CellName(TBoardPosition cell) const;
   const TBoard* ShownBoard() const { return Board; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
@@ -67,6 +58,7 @@ class TBoardView final : public QWidget {
   void DrawCursor(class QPainter& painter, const QRect& area) const;
 
   const TBoard* Board = nullptr;
+  const TGameSpeech* Speech = nullptr;
   TCellGeometry Cells;
   std::optional<TBoardPosition> Cursor;
   TTypingDirection Direction = TTypingDirection::Across;

@@ -1,6 +1,5 @@
 #include "ui/CorvellineForm.h"
 
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/Fonts.h"
+#include "ui/GameSpeech.h"
 #include "ui/GameTexts.h"
 #include "ui/HintSearch.h"
 #include "ui/KeyboardPlay.h"
@@ -43,7 +43,7 @@ void SelectItem(QComboBox* comboBox, int value) {
 }  // namespace
 
 TCorvellineForm::TCorvellineForm()
-    : QMainWindow(nullptr, MainWindowFlags), Files(Game, *this, this) {
+    : QMainWindow(nullptr, MainWindowFlags), Files(Game, *this, this), Moves(Game, *this) {
   // The controls take the hint timing as they are made, so it comes first.
   SetUpApplication();
   InstallAccessibleFactory();
@@ -51,6 +51,8 @@ TCorvellineForm::TCorvellineForm()
   setWindowTitle("Corvelline");
   setFont(TahomaFont(DesignFontHeight));
   BuildLayout();
+  // Before the game shows anything, so that it hears every value.
+  Speech = new TGameSpeech(Game, StockLetterPanels, this);
   BuildMainMenu();
   BuildChangeLetterMenu();
   BuildHint();
@@ -59,7 +61,10 @@ TCorvellineForm::TCorvellineForm()
   StartState();
   SetUpFileDialogs();
   ConnectCommands();
-  Keys = new TKeyboardPlay(*this);
+  SetTabOrder();
+  SetUpScreenReader();
+  Keys =
+      new TKeyboardPlay(*BoardPaintBox, StockLetterPanels, *ChangeLetterMenu, Moves, *Speech, this);
 }
 
 TCorvellineForm::~TCorvellineForm() {
@@ -102,51 +107,53 @@ void TCorvellineForm::closeEvent(QCloseEvent* event) {
 }
 
 void TCorvellineForm::StartState() {
-  DragOrigin.reset();
   BoardPaintBox->SetBoard(&Game.Board());
   Game.SetView(this);
   // No game yet: an empty board of the default size, and every label but one empty.
   Game.TakeState(TGameState{});
-  ChangeLetterTarget.reset();
   SelectItem(ColumnsCountComboBox, DefaultBoardSize);
   SelectItem(RowsCountComboBox, DefaultBoardSize);
 }
+
+// Each value the game announces is shown, and handed on to the speech as it was announced.
 
 void TCorvellineForm::StockLetterChanged(int slot) {
   if (slot < 0 || slot >= StockSize)
     return;
   const char letter = Game.StockLetter(slot);
   StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
-  if (Keys != nullptr)
-    Keys->StockLetterShown(slot);
+  UpdateStockCursor(slot);
+  Speech->StockLetterChanged(slot);
 }
 
 void TCorvellineForm::ShowScore(std::optional<TScoreValue> score) {
   ShowLabelText(ScoreLabel, ScoreText(score));
   ForgetStaleHint();
+  Speech->ShowScore(score);
 }
 
 void TCorvellineForm::ShowLetterScore(std::optional<int> score) {
   ShowLabelText(LetterScoreLabel, LetterScoreText(score));
+  Speech->ShowLetterScore(score);
 }
 
 void TCorvellineForm::ShowLetterChanges(int count) {
   ShowLabelText(LetterChangesLabel, LetterChangesText(count));
+  Speech->ShowLetterChanges(count);
 }
 
 void TCorvellineForm::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
   ShowLabelText(ValidWordLabel, WordLookUpText(lookUp));
+  Speech->ShowWordLookUp(lookUp);
 }
 
 void TCorvellineForm::ShowWordsCount(std::optional<TWordsCount> count) {
   ShowLabelText(WordsInDictionaryLabel, WordsCountText(count));
+  Speech->ShowWordsCount(count);
 }
 
 void TCorvellineForm::ShowLabelText(QLabel* target, const std::string& text) {
-  const QString before = target->text();
   target->setText(QString::fromLocal8Bit(text));
-  if (Keys != nullptr)
-    Keys->LabelShown(target, before, target->text());
   // Value labels are sized to their text, as a label left to size itself would be.
   target->adjustSize();
   // A long word runs past the edge of its box; the hint still shows the whole line.
@@ -157,8 +164,10 @@ void TCorvellineForm::ShowLabelText(QLabel* target, const std::string& text) {
 void TCorvellineForm::EnablePutWordButtons(bool enabled) {
   PutWordButton->setEnabled(enabled);
   PutFlippedWordButton->setEnabled(enabled);
+  Speech->EnablePutWordButtons(enabled);
 }
 
 void TCorvellineForm::EnableNewStockLetters(bool enabled) {
   NewStockLettersButton->setEnabled(enabled);
+  Speech->EnableNewStockLetters(enabled);
 }

@@ -1,6 +1,7 @@
-// The game window: it holds the game, mirrors it into its controls, and carries the menu
-// commands and the mouse handling. Its parts live in separate units: the layout, the menus,
-// the board view, the mouse and the keyboard.
+// The game window: it holds the game, mirrors what the game announces into its controls and
+// hands the same values on to the speech, and carries the menu commands and the mouse. Its
+// parts live in separate units: the layout, the menus, the board view, the mouse, the drag, the
+// moves, the keyboard and the speech.
 #pragma once
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 #include "foundation/Version.h"
 #include "game/FormValues.h"
 #include "game/GameFiles.h"
+#include "ui/BoardMoves.h"
 
 class QAction;
 class QCheckBox;
@@ -28,6 +30,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TBoardView;
+class TGameSpeech;
 class TKeyboardPlay;
 class THintSearch;
 class TLetterDrag;
@@ -117,20 +120,14 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   bool AskSaveModifiedGame();
   void ShowGameTitle(const std::string& title);
 
-  // The mouse over the stock and the board, and the drag of a letter between them. A drag
-  // starts at once on the mouse-down; its source is a stock panel or the board.
-  void StockLetterPanelMouseDown(QLabel* panel, Qt::MouseButton button);
-  void StockLetterPanelMouseMove(QLabel* panel);
-  bool StockLetterPanelDragOver(QLabel* panel, QObject* source);
-  void StockLetterPanelDragDrop(QLabel* panel, QObject* source);
+  // The mouse over the stock and the board. A drag of a letter starts at once on the
+  // mouse-down; the drag and the move unit take it from there.
+  void StockLetterPanelMouseDown(int slot, Qt::MouseButton button);
+  void StockLetterPanelMouseMove(int slot);
   void BoardPaintBoxMouseDown(Qt::MouseButton button, QPoint point);
   void BoardPaintBoxMouseMove(std::optional<TBoardPosition> position);
-  bool BoardPaintBoxDragOver(QObject* source, QPoint point);
-  void BoardPaintBoxDragDrop(QObject* source, QPoint point);
-  bool IsStockPanel(const QObject* object) const;
-  // Exchanges the letters of two stock panels; onto an empty panel that is a move.
-  void SwapTexts(QLabel* panel, QLabel* other);
-  void UpdateStockCursor(QLabel* panel);
+  // The hand over a stock letter, the arrow over an empty place.
+  void UpdateStockCursor(int slot);
 
   void BuildLayout();
   void BuildMainPanel();
@@ -138,6 +135,12 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void BuildStockLettersGroupBox();
   void BuildWordGroupBox();
   void BuildBoardGroupBox();
+  // Tab goes from the board to the stock and on through the controls.
+  void SetTabOrder();
+  // Names for the screen reader: the boxes after their labels, the board, its cells.
+  void SetUpScreenReader();
+  // Space presses the buttons and opens the combo boxes; elsewhere it hides the window.
+  void KeepSpaceForControls();
   void BuildMainMenu();
   void BuildChangeLetterMenu();
   void BuildHint();
@@ -152,20 +155,19 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void CreateGameFolders();
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
   void ShowLabelText(QLabel* target, const std::string& text);
+  void ShowHintLine(const std::string& text);
 
   TGame Game;
   // The options, the game files and the dictionary with its words list.
   TGameFiles Files;
-  // The board cell a drag started from; none when it started in the stock.
-  std::optional<TBoardPosition> DragOrigin;
-  // The stock slot whose letter the change-letter menu replaces.
-  std::optional<int> ChangeLetterTarget;
+  // Every move in play goes through it, whichever input asks for it.
+  TBoardMoves Moves;
 
   TFileDialogRequest OpenDialog;
   TFileDialogRequest SaveDialog;
   TFileDialogRequest LoadDictionaryOpenDialog;
 
-  // The controls, named as in the design. Tests find them by these names.
+  // The controls, each named for its role and kind. Tests find them by these names.
   QWidget* Client = nullptr;
   QFrame* MainPanel = nullptr;
   QLabel* ColumnsCountLabel = nullptr;
@@ -211,8 +213,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QMenu* ChangeLetterMenu = nullptr;
 
   TLetterDrag* Drag = nullptr;
-  // The keyboard and the screen reader; it makes the moves through the drag's own drops.
-  friend class TKeyboardPlay;
+  // What the screen reader hears, made from the values the game announces here.
+  TGameSpeech* Speech = nullptr;
+  // The keyboard, on the board, the stock and the change-letter menu.
   TKeyboardPlay* Keys = nullptr;
   std::unique_ptr<THintSearch> HintSearch;
   // The game as it was when a hint was asked for, while its words are still being gathered,

@@ -6,6 +6,7 @@
 
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
+#include "ui/GameSpeech.h"
 #include "ui/WindowPlace.h"
 
 void TCorvellineForm::PlaceMainWindow() {
@@ -40,9 +41,11 @@ void TCorvellineForm::UpdateBoardCursor(int column, int row) {
 
 void TCorvellineForm::PaintCell(int column, int row) {
   BoardPaintBox->PaintCell(column, row);
+  Speech->PaintCell(column, row);
 }
 
 void TCorvellineForm::BoardSizeChanged() {
   ComputeCellSize();
   BoardPaintBox->update();
+  Speech->BoardSizeChanged();
 }

@@ -8,6 +8,7 @@
 #include "foundation/Text.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
+#include "ui/GameSpeech.h"
 #include "ui/HintSearch.h"
 
 namespace {
@@ -57,7 +58,7 @@ void TCorvellineForm::HintMenuClick() {
     GiveHint();
     return;
   }
-  ShowLabelText(HintLabel, "Hint: looking for words...");
+  ShowHintLine("Hint: looking for words...");
   HintSearch->Prepare(Game.Dictionary().WordsList, [this] {
     // A move made meanwhile, or another game, asks another question.
     if (HintAskedFor && *HintAskedFor == Game.State())
@@ -76,12 +77,12 @@ void TCorvellineForm::GiveHint() {
       return std::nullopt;
     return std::move(best.front());
   }();
-  if (!hint || Game.LayHint(*hint) != TMoveOutcome::Done) {
+  if (!hint || Moves.LayHint(*hint) != TMoveOutcome::Done) {
     HintShownFor.reset();
-    ShowLabelText(HintLabel, NoHintText(Game.CanNewStockLetters()));
+    ShowHintLine(NoHintText(Game.CanNewStockLetters()));
     return;
   }
-  ShowLabelText(HintLabel, HintText(*hint));
+  ShowHintLine(HintText(*hint));
   HintShownFor = Game.State();
 }
 
@@ -96,10 +97,16 @@ void TCorvellineForm::ForgetStaleHint() {
     return;
   HintAskedFor.reset();
   HintShownFor.reset();
-  ShowLabelText(HintLabel, "");
+  ShowHintLine("");
+}
+
+void TCorvellineForm::ShowHintLine(const std::string& text) {
+  ShowLabelText(HintLabel, text);
+  Speech->ShowHint(text);
 }
 
 void TCorvellineForm::ShowHintsCount(int count) {
   if (HintsCountLabel != nullptr)
     ShowLabelText(HintsCountLabel, count > 0 ? "Hints taken: " + IntToStr(count) : "");
+  Speech->ShowHintsCount(count);
 }

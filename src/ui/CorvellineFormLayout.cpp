@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
 #include "ui/Fonts.h"
+#include "ui/StockAccessible.h"
 
 namespace {
 
@@ -90,6 +92,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 QLabel* MakeStockPanel(QWidget* parent, int slot) {
   auto* panel = new QLabel(parent);
   panel->setObjectName(QString("StockLetter%1Panel").arg(slot + 1));
+  panel->setProperty(StockPlaceProperty, slot);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAlignment(Qt::AlignCenter);
   panel->setFont(TahomaFont(27, true));
@@ -173,5 +176,39 @@ void TCorvellineForm::BuildBoardGroupBox() {
   BoardPaintBox = Named(new TBoardView(BoardGroupBox), "BoardPaintBox");
   BoardPaintBox->setGeometry(5, 20, 415, 480);
   BoardPaintBox->setFont(TahomaFont(DesignFontHeight, true));
+  BoardPaintBox->setAccessibleName("Board");
   BoardPaintBox->setVisible(false);
+}
+
+void TCorvellineForm::SetTabOrder() {
+  QWidget* previous = BoardPaintBox;
+  for (QWidget* control : StockLetterPanels) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           NewStockLettersButton, PutWordButton, PutFlippedWordButton, AllowUnknownWordsCheckBox,
+           ColumnsCountComboBox, RowsCountComboBox, DictionaryEdit, WordsListEdit,
+           AddToWordsListCheckBox}) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+void TCorvellineForm::SetUpScreenReader() {
+  const auto buddy = [](QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
+  };
+  buddy(ColumnsCountLabel, ColumnsCountComboBox);
+  buddy(RowsCountLabel, RowsCountComboBox);
+  buddy(DictionaryLabel, DictionaryEdit);
+  buddy(WordsListLabel, WordsListEdit);
+  BoardPaintBox->SetSpeech(Speech);
+  // A screen reader may have asked about these while they were being made, before they were a
+  // board, stock places and the stock's box.
+  RenewAccessible(BoardPaintBox);
+  for (QLabel* panel : StockLetterPanels)
+    RenewAccessible(panel);
+  RenewAccessible(StockLettersGroupBox);
 }

@@ -1,7 +1,10 @@
 // The game window's main menu, its change-letter menu and its file dialogs, and the commands
 // they run.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +23,24 @@ namespace {
 const std::string GameFilter = std::string("Corvelline game (") + "*.cvg" + ")|" + "*.cvg";
 const std::string DictionaryFilter =
     std::string("Corvelline dictionary (") + "*.cvd" + ")|" + "*.cvd";
+
+// Space on a button or a combo box is the control's own, not the Hide shortcut's.
+class TSpaceForControls final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride)
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The keypad's flag only says where the key is.
+    if (key->key() != Qt::Key_Space || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    event->accept();
+    return true;
+  }
+};
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = "") {
   QAction* item = menu->addAction(caption);
@@ -49,6 +70,20 @@ void TCorvellineForm::BuildMainMenu() {
   // "Help" is a command on the menu bar itself, with no items under it.
   HelpMenu = menuBar()->addAction("&Help");
   HelpMenu->setObjectName("HelpMenu");
+  // The menu shows the bare keys; the second keys still work while the board takes letters.
+  LoadGameMenu->setShortcuts({QKeySequence("L"), QKeySequence("Ctrl+O")});
+  SaveGameMenu->setShortcuts({QKeySequence("S"), QKeySequence("Ctrl+S")});
+  LoadDictionaryMenu->setShortcuts({QKeySequence("D"), QKeySequence("Ctrl+D")});
+  HelpMenu->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void TCorvellineForm::KeepSpaceForControls() {
+  auto* keeper = new TSpaceForControls(this);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (qobject_cast<QAbstractButton*>(control) != nullptr ||
+        qobject_cast<QComboBox*>(control) != nullptr)
+      control->installEventFilter(keeper);
+  }
 }
 
 void TCorvellineForm::BuildChangeLetterMenu() {
@@ -94,6 +129,7 @@ void TCorvellineForm::ConnectCommands() {
           [this](bool checked) { Game.SetAddToWordsList(checked); });
   Files.AskSaveModifiedGame = [this] { return AskSaveModifiedGame(); };
   ConnectMouse();
+  KeepSpaceForControls();
 }
 
 // --- The file commands report their own failures; a cancelled dialog changes nothing.
@@ -208,21 +244,24 @@ void TCorvellineForm::HelpMenuClick() {
   ShowHelp(this, HelpContext);
 }
 
+// Each button is on only while the game can make its move, and a move refused in play changes
+// nothing and is silent: a refused word leaves the turn open, and the look-up line says why
+// when anything does. So the buttons have nothing to do with what the game answers.
 void TCorvellineForm::NewStockLettersButtonClick() {
-  Game.NewStockLetters();
+  (void)Moves.NewStockLetters();
 }
 
 void TCorvellineForm::PutWordButtonClick() {
-  Game.PutWord(false);
+  (void)Moves.PutWord(false);
 }
 
 void TCorvellineForm::PutFlippedWordButtonClick() {
-  Game.PutWord(true);
+  (void)Moves.PutWord(true);
 }
 
 void TCorvellineForm::ChangeLetterMenuClick(QAction* item) {
   const QString caption = item->text();
-  if (!ChangeLetterTarget || caption.size() != 1)
-    return;
-  Game.ChangeLetter(*ChangeLetterTarget, caption.at(0).toLatin1());
+  // The menu opens only on a letter the game can change.
+  if (caption.size() == 1)
+    (void)Moves.ChangeLetter(caption.at(0).toLatin1());
 }

@@ -1,31 +1,17 @@
 #include "ui/KeyboardPlay.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QTimer>
 
 #include "foundation/Dialogs.h"
-#include "ui/Accessibility.h"
 #include "ui/BoardView.h"
-#include "ui/CorvellineForm.h"
-#include "ui/LetterDrag.h"
-#include "ui/SpokenReport.h"
+#include "ui/GameSpeech.h"
 #include "ui/SpokenTexts.h"
 #include "ui/StockAccessible.h"
 
 namespace {
-
-QString Spoken(const std::string& text) {
-  return QString::fromLocal8Bit(text);
-}
 
 // The modifiers that count: the keypad's flag only says where the key is.
 Qt::KeyboardModifiers ModifiersOf(const QKeyEvent& key) {
@@ -48,131 +34,34 @@ bool IsEnterKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Space presses these controls; elsewhere it stays the shortcut that hides the window.
-bool TakesSpace(const QObject* object) {
-  return qobject_cast<const QAbstractButton*>(object) != nullptr ||
-         qobject_cast<const QComboBox*>(object) != nullptr;
-}
-
 }  // namespace
 
-TKeyboardPlay::TKeyboardPlay(TCorvellineForm& form)
-    : QObject(&form), Form(form), Report(new TSpokenReport(&form)) {
-  SetUpFocus();
-  SetUpShortcuts();
-  SetUpScreenReader();
-}
-
-TKeyboardPlay::~TKeyboardPlay() {
-  Form.BoardPaintBox->TakesKey = nullptr;
-  Form.BoardPaintBox->OnKeyPress = nullptr;
-  Form.BoardPaintBox->CellName = nullptr;
-}
-
-void TKeyboardPlay::SetUpFocus() {
-  TBoardView* board = Form.BoardPaintBox;
-  board->TakesKey = [this](const QKeyEvent& key) { return BoardTakesKey(key); };
-  board->OnKeyPress = [this](const QKeyEvent& key) { return BoardKeyPress(key); };
+TKeyboardPlay::TKeyboardPlay(TBoardView& board, const std::array<QLabel*, StockSize>& stock,
+                             QMenu& changeLetterMenu, TBoardMoves& moves, TGameSpeech& speech,
+                             QObject* parent)
+    : QObject(parent),
+      Board(board),
+      Stock(stock),
+      ChangeLetterMenu(changeLetterMenu),
+      Moves(moves),
+      Speech(speech) {
+  Board.installEventFilter(this);
   // The stock is one stop for Tab; the arrow keys move between its places.
-  QWidget* previous = board;
   for (int slot = 0; slot < StockSize; ++slot) {
-    QLabel* panel = Form.StockLetterPanels[slot];
-    panel->setProperty(StockPlaceProperty, slot);
-    panel->setFocusPolicy(slot == 0 ? Qt::TabFocus : Qt::NoFocus);
-    panel->installEventFilter(this);
-    QWidget::setTabOrder(previous, panel);
-    previous = panel;
+    Stock[slot]->setFocusPolicy(slot == 0 ? Qt::TabFocus : Qt::NoFocus);
+    Stock[slot]->installEventFilter(this);
   }
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           Form.NewStockLettersButton, Form.PutWordButton, Form.PutFlippedWordButton,
-           Form.AllowUnknownWordsCheckBox, Form.ColumnsCountComboBox, Form.RowsCountComboBox,
-           Form.DictionaryEdit, Form.WordsListEdit, Form.AddToWordsListCheckBox}) {
-    QWidget::setTabOrder(previous, control);
-    previous = control;
-  }
-  for (QWidget* control : Form.findChildren<QWidget*>()) {
-    if (TakesSpace(control))
-      control->installEventFilter(this);
-  }
-  Form.ChangeLetterMenu->installEventFilter(this);
+  ChangeLetterMenu.installEventFilter(this);
   // The window opens with the keys on the stock, the first stop while there is no board: there
   // Space still hides the window, and the bare keys still run their commands.
-  Form.StockLetterPanels[0]->setFocus(Qt::OtherFocusReason);
-}
-
-void TKeyboardPlay::SetUpShortcuts() {
-  // The menu shows the bare keys; the second keys still work while the board takes letters.
-  Form.LoadGameMenu->setShortcuts({QKeySequence("L"), QKeySequence("Ctrl+O")});
-  Form.SaveGameMenu->setShortcuts({QKeySequence("S"), QKeySequence("Ctrl+S")});
-  Form.LoadDictionaryMenu->setShortcuts({QKeySequence("D"), QKeySequence("Ctrl+D")});
-  Form.HelpMenu->setShortcut(QKeySequence(Qt::Key_F1));
-}
-
-void TKeyboardPlay::SetUpScreenReader() {
-  const auto buddy = [](QLabel* label, QWidget* control) {
-    label->setBuddy(control);
-    control->setAccessibleName(label->text());
-  };
-  buddy(Form.ColumnsCountLabel, Form.ColumnsCountComboBox);
-  buddy(Form.RowsCountLabel, Form.RowsCountComboBox);
-  buddy(Form.DictionaryLabel, Form.DictionaryEdit);
-  buddy(Form.WordsListLabel, Form.WordsListEdit);
-  Form.BoardPaintBox->setAccessibleName("Board");
-  Form.BoardPaintBox->CellName = [this](TBoardPosition cell) {
-    const TBoardCell shown = Form.Game.Cell(cell.Column, cell.Row);
-    return Spoken(SpokenCell(shown, Form.Game.Dictionary().LetterScore(shown.Letter)));
-  };
-  for (int slot = 0; slot < StockSize; ++slot)
-    StockLetterShown(slot);
-  // These were made before they became a board, a stock place and the stock's box.
-  RenewAccessible(Form.BoardPaintBox);
-  for (QLabel* panel : Form.StockLetterPanels)
-    RenewAccessible(panel);
-  RenewAccessible(Form.StockLettersGroupBox);
+  Stock[0]->setFocus(Qt::OtherFocusReason);
 }
 
 // --- What the screen reader hears
 
-void TKeyboardPlay::LabelShown(const QLabel* label, const QString& before, const QString& text) {
-  const bool spoken = label == Form.ScoreLabel || label == Form.ValidWordLabel ||
-                      label == Form.LetterChangesLabel || label == Form.HintLabel;
-  if (!spoken || text == before || text.isEmpty())
-    return;
-  Pending.append(text);
-  // Reports from the mouse and the menus are spoken once the event is done with; the keys
-  // speak theirs at once.
-  if (!PendingQueued) {
-    PendingQueued = true;
-    QTimer::singleShot(0, this, [this] { SayPending(); });
-  }
-}
-
-void TKeyboardPlay::StockLetterShown(int slot) {
-  if (slot < 0 || slot >= StockSize)
-    return;
-  const char letter = Form.Game.StockLetter(slot);
-  Form.StockLetterPanels[slot]->setAccessibleName(
-      Spoken(SpokenStockPlace(letter, Form.Game.Dictionary().LetterScore(letter))));
-}
-
-void TKeyboardPlay::SayPending() {
-  PendingQueued = false;
-  if (Pending.isEmpty())
-    return;
-  QString report = Pending.join(". ") + ".";
-  Pending.clear();
-  Report->Say(report);
-}
-
-void TKeyboardPlay::Say(const std::string& report) {
-  Pending.append(Spoken(report));
-  SayPending();
-}
-
 void TKeyboardPlay::Refuse(const std::string& why) {
-  Pending.clear();
   BeepDefault();
-  Say(why);
+  Speech.Refuse(why);
 }
 
 // --- The board
@@ -219,7 +108,7 @@ bool TKeyboardPlay::BoardKeyPress(const QKeyEvent& key) {
   } else if (IsEnterKey(code)) {
     PutWord(shift);
   } else {
-    const TCellGeometry& cells = Form.BoardPaintBox->Geometry();
+    const TCellGeometry& cells = Board.Geometry();
     const TBoardPosition at = Cursor();
     switch (code) {
       case Qt::Key_Left:
@@ -257,23 +146,21 @@ bool TKeyboardPlay::BoardKeyPress(const QKeyEvent& key) {
         break;
     }
   }
-  SayPending();
+  Speech.SayNow();
   return true;
 }
 
 TBoardPosition TKeyboardPlay::Cursor() const {
-  const TBoardView* board = Form.BoardPaintBox;
-  const TCellGeometry& cells = board->Geometry();
-  return board->CursorCell().value_or(TBoardPosition{cells.ColumnsCount / 2, cells.RowsCount / 2});
+  const TCellGeometry& cells = Board.Geometry();
+  return Board.CursorCell().value_or(TBoardPosition{cells.ColumnsCount / 2, cells.RowsCount / 2});
 }
 
 void TKeyboardPlay::MoveCursorTo(TBoardPosition cell) {
-  TBoardView* board = Form.BoardPaintBox;
-  if (!board->Geometry().Contains(cell))
+  if (!Board.Geometry().Contains(cell))
     return;
-  board->SetCursorCell(cell);
+  Board.SetCursorCell(cell);
   // As the mouse pointer over a cell does, the letter score shows the cursor's letter.
-  Form.Game.ShowLetterScore(Form.Game.Cell(cell.Column, cell.Row).Letter);
+  Moves.ShowLetterScoreAt(cell);
 }
 
 void TKeyboardPlay::MoveCursorBy(int columns, int rows) {
@@ -282,27 +169,14 @@ void TKeyboardPlay::MoveCursorBy(int columns, int rows) {
 }
 
 void TKeyboardPlay::ToggleTypingDirection() {
-  TBoardView* board = Form.BoardPaintBox;
-  const bool across = board->TypingDirection() != TTypingDirection::Across;
-  board->SetTypingDirection(across ? TTypingDirection::Across : TTypingDirection::Down);
-  Say(SpokenTypingDirection(across));
-}
-
-QPoint TKeyboardPlay::CellCentre(TBoardPosition cell) const {
-  return Form.BoardPaintBox->CellRect(cell.Column, cell.Row).center();
-}
-
-bool TKeyboardPlay::Drop(QWidget* target, QWidget* source, QPoint point) {
-  const TLetterDrag& drag = Form.LetterDrag();
-  if (!drag.DragOver || !drag.DragDrop || !drag.DragOver(target, source, point))
-    return false;
-  drag.DragDrop(target, source, point);
-  return true;
+  const bool across = Board.TypingDirection() != TTypingDirection::Across;
+  Board.SetTypingDirection(across ? TTypingDirection::Across : TTypingDirection::Down);
+  Speech.Say(SpokenTypingDirection(across));
 }
 
 std::optional<int> TKeyboardPlay::StockSlotOf(char letter) const {
   for (int slot = 0; slot < StockSize; ++slot) {
-    if (Form.Game.StockLetter(slot) == letter)
+    if (Game().StockLetter(slot) == letter)
       return slot;
   }
   return std::nullopt;
@@ -315,9 +189,7 @@ void TKeyboardPlay::TypeLetter(char letter) {
     Refuse(NoStockLetterSpoken(letter));
     return;
   }
-  // The drop from that stock place, as the mouse would make it.
-  Form.DragOrigin.reset();
-  if (!Drop(Form.BoardPaintBox, Form.StockLetterPanels[*slot], CellCentre(cell))) {
+  if (Moves.Move(TStockPlace{*slot}, cell) == TMoveOutcome::Refused) {
     Refuse(CannotPlaceSpoken(letter));
     return;
   }
@@ -326,13 +198,13 @@ void TKeyboardPlay::TypeLetter(char letter) {
 }
 
 void TKeyboardPlay::StepOn(TBoardPosition from) {
-  const bool across = Form.BoardPaintBox->TypingDirection() == TTypingDirection::Across;
-  const TCellGeometry& cells = Form.BoardPaintBox->Geometry();
+  const bool across = Board.TypingDirection() == TTypingDirection::Across;
+  const TCellGeometry& cells = Board.Geometry();
   TBoardPosition next = from;
   do {
     next = across ? TBoardPosition{next.Column + 1, next.Row}
                   : TBoardPosition{next.Column, next.Row + 1};
-  } while (cells.Contains(next) && !Form.Game.Cell(next.Column, next.Row).IsEmpty());
+  } while (cells.Contains(next) && !Game().Cell(next.Column, next.Row).IsEmpty());
   // At the edge the cursor stays on the letter just typed.
   MoveCursorTo(cells.Contains(next) ? next : from);
 }
@@ -340,15 +212,12 @@ void TKeyboardPlay::StepOn(TBoardPosition from) {
 void TKeyboardPlay::MoveLooseLetterBy(int columns, int rows) {
   const TBoardPosition from = Cursor();
   const TBoardPosition to{from.Column + columns, from.Row + rows};
-  if (!Form.Game.Cell(from.Column, from.Row).IsLoose()) {
+  if (!Game().Cell(from.Column, from.Row).IsLoose()) {
     Refuse(NoLooseLetterSpoken);
     return;
   }
-  Form.DragOrigin = from;
-  // Off the board there is no cell under the point, and the drop is refused.
-  const bool moved = Drop(Form.BoardPaintBox, Form.BoardPaintBox, CellCentre(to));
-  Form.DragOrigin.reset();
-  if (!moved) {
+  // Off the board is no cell, and the game refuses the move.
+  if (Moves.Move(from, to) == TMoveOutcome::Refused) {
     Refuse(CannotMoveSpoken);
     return;
   }
@@ -362,19 +231,19 @@ void TKeyboardPlay::MoveLooseLetterBy(int columns, int rows) {
 void TKeyboardPlay::ForgetStaleTypedLetters() {
   // A letter the mouse moved or a turn that ended leaves records that no longer hold.
   std::erase_if(TypedLetters, [this](const TTypedLetter& typed) {
-    return !Form.Game.Cell(typed.Cell.Column, typed.Cell.Row).IsLoose();
+    return !Game().Cell(typed.Cell.Column, typed.Cell.Row).IsLoose();
   });
-  if (Form.Game.LooseLettersCount() == 0)
+  if (Game().LooseLettersCount() == 0)
     TypedLetters.clear();
 }
 
 std::optional<int> TKeyboardPlay::ReturnSlotFor(TBoardPosition cell) const {
   for (const TTypedLetter& typed : TypedLetters) {
-    if (typed.Cell == cell && Form.Game.StockLetter(typed.Slot) == 0)
+    if (typed.Cell == cell && Game().StockLetter(typed.Slot) == 0)
       return typed.Slot;
   }
   for (int slot = 0; slot < StockSize; ++slot) {
-    if (Form.Game.StockLetter(slot) == 0)
+    if (Game().StockLetter(slot) == 0)
       return slot;
   }
   return std::nullopt;
@@ -386,10 +255,7 @@ void TKeyboardPlay::TakeBack(TBoardPosition cell) {
     Refuse(NoRoomInStockSpoken);
     return;
   }
-  Form.DragOrigin = cell;
-  const bool returned = Drop(Form.StockLetterPanels[*slot], Form.BoardPaintBox, {});
-  Form.DragOrigin.reset();
-  if (!returned) {
+  if (Moves.Move(cell, TStockPlace{*slot}) == TMoveOutcome::Refused) {
     Refuse(NoLooseLetterSpoken);
     return;
   }
@@ -402,7 +268,7 @@ void TKeyboardPlay::TakeBackLast() {
   std::optional<TBoardPosition> last;
   if (!TypedLetters.empty()) {
     last = TypedLetters.back().Cell;
-  } else if (const auto loose = Form.Game.LooseLetters(); !loose.empty()) {
+  } else if (const auto loose = Game().LooseLetters(); !loose.empty()) {
     last = loose.back();
   }
   if (!last) {
@@ -414,7 +280,7 @@ void TKeyboardPlay::TakeBackLast() {
 
 void TKeyboardPlay::TakeBackUnderCursor() {
   const TBoardPosition cell = Cursor();
-  if (!Form.Game.Cell(cell.Column, cell.Row).IsLoose()) {
+  if (!Game().Cell(cell.Column, cell.Row).IsLoose()) {
     Refuse(NoLooseLetterSpoken);
     return;
   }
@@ -422,49 +288,44 @@ void TKeyboardPlay::TakeBackUnderCursor() {
 }
 
 void TKeyboardPlay::TakeBackAll() {
-  if (Form.Game.LooseLettersCount() == 0) {
+  if (Game().LooseLettersCount() == 0) {
     Refuse(NothingToTakeBackSpoken);
     return;
   }
   // Last first, so each letter finds its own place free and the cursor ends on the first.
-  for (int left = Form.Game.LooseLettersCount(); left > 0; --left) {
-    const int before = Form.Game.LooseLettersCount();
+  for (int left = Game().LooseLettersCount(); left > 0; --left) {
+    const int before = Game().LooseLettersCount();
     TakeBackLast();
-    if (Form.Game.LooseLettersCount() == before)
+    if (Game().LooseLettersCount() == before)
       return;
     ForgetStaleTypedLetters();
   }
 }
 
 void TKeyboardPlay::PutWord(bool flipped) {
-  QPushButton* button = flipped ? Form.PutFlippedWordButton : Form.PutWordButton;
-  if (!button->isEnabled()) {
+  const TPutWordResult put = Moves.PutWord(flipped);
+  if (put.Outcome == TPutWordOutcome::Accepted)
+    return;
+  if (put.NoWordReason == TNoWordReason::TooFewLetters) {
     Refuse(CannotPutWordSpoken);
     return;
   }
-  // The button's own click, so the word is put exactly as the mouse puts it.
-  button->click();
-  if (Form.Game.LooseLettersCount() != 0) {
-    BeepDefault();
-    if (Pending.isEmpty())
-      Pending.append(Spoken(CannotPutWordSpoken));
-  }
+  // The letters stay loose. An unknown word has its look-up line to say so, unless that line
+  // said the same already.
+  BeepDefault();
+  Speech.SayOr(CannotPutWordSpoken);
 }
 
 void TKeyboardPlay::ReadAloud(int key) {
   switch (key) {
-    case Qt::Key_R: {
-      std::vector<char> letters;
-      for (int slot = 0; slot < StockSize; ++slot)
-        letters.push_back(Form.Game.StockLetter(slot));
-      Say(SpokenStock(letters));
+    case Qt::Key_R:
+      Speech.ReadStock();
       break;
-    }
     case Qt::Key_W:
-      Say(SpokenWord(Form.Game.PutWordEnabled() ? Form.Game.GetLooseWord() : std::string()));
+      Speech.ReadWord();
       break;
     default:
-      Say(Form.ScoreLabel->text().toLocal8Bit().toStdString());
+      Speech.ReadScore();
       break;
   }
 }
@@ -481,8 +342,7 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
     if (plain) {
       if (to >= 0 && to < StockSize)
         FocusStockPlace(to);
-    } else if (to >= 0 && to < StockSize &&
-               Drop(Form.StockLetterPanels[to], Form.StockLetterPanels[slot], {})) {
+    } else if (Moves.Move(TStockPlace{slot}, TStockPlace{to}) == TMoveOutcome::Done) {
       FocusStockPlace(to);
     } else {
       Refuse(CannotMoveSpoken);
@@ -490,8 +350,8 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
   } else if ((code == Qt::Key_Home || code == Qt::Key_End) && plain) {
     FocusStockPlace(code == Qt::Key_Home ? 0 : StockSize - 1);
   } else if ((IsEnterKey(code) || code == Qt::Key_Down) && plain) {
-    if (Form.BoardPaintBox->isVisible())
-      Form.BoardPaintBox->setFocus(Qt::TabFocusReason);
+    if (Board.isVisible())
+      Board.setFocus(Qt::TabFocusReason);
   } else if ((code == Qt::Key_Menu && plain) ||
              (code == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
     OpenChangeLetterMenu(slot);
@@ -499,15 +359,15 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
     return false;
   }
   KeysUsed = true;
-  SayPending();
+  Speech.SayNow();
   return true;
 }
 
 void TKeyboardPlay::FocusStockPlace(int slot) {
   KeysUsed = true;
   for (int place = 0; place < StockSize; ++place)
-    Form.StockLetterPanels[place]->setFocusPolicy(place == slot ? Qt::TabFocus : Qt::NoFocus);
-  Form.StockLetterPanels[slot]->setFocus(Qt::TabFocusReason);
+    Stock[place]->setFocusPolicy(place == slot ? Qt::TabFocus : Qt::NoFocus);
+  Stock[slot]->setFocus(Qt::TabFocusReason);
 }
 
 void TKeyboardPlay::ShowStockFocus(QLabel* panel, bool focused) {
@@ -517,13 +377,13 @@ void TKeyboardPlay::ShowStockFocus(QLabel* panel, bool focused) {
 }
 
 void TKeyboardPlay::OpenChangeLetterMenu(int slot) {
-  if (!Form.Game.CanChangeLetter(slot)) {
+  if (!Game().CanChangeLetter(slot)) {
     Refuse(CannotChangeLetterSpoken);
     return;
   }
-  QLabel* panel = Form.StockLetterPanels[slot];
-  Form.ChangeLetterTarget = slot;
-  Form.ChangeLetterMenu->popup(panel->mapToGlobal(QPoint(0, panel->height())));
+  QLabel* panel = Stock[slot];
+  Moves.AimChangeLetter(slot);
+  ChangeLetterMenu.popup(panel->mapToGlobal(QPoint(0, panel->height())));
 }
 
 bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
@@ -532,15 +392,16 @@ bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
     return false;
   // The captions are the letters themselves, with no mnemonic to find them by.
   const QString caption(QChar::fromLatin1(LetterOf(key.key())));
-  for (QAction* item : Form.ChangeLetterMenu->actions()) {
+  for (QAction* item : ChangeLetterMenu.actions()) {
     if (item->text() != caption)
       continue;
-    Form.ChangeLetterMenu->hide();
-    const std::optional<int> slot = Form.ChangeLetterTarget;
-    item->trigger();
-    if (slot)
-      Pending.prepend(Form.StockLetterPanels[*slot]->accessibleName());
-    SayPending();
+    ChangeLetterMenu.hide();
+    const std::optional<int> slot = Moves.ChangeLetterSlot();
+    if (!slot || Moves.ChangeLetter(LetterOf(key.key())) == TMoveOutcome::Refused) {
+      Refuse(CannotChangeLetterSpoken);
+      return true;
+    }
+    Speech.SayStockPlace(*slot);
     return true;
   }
   return false;
@@ -550,8 +411,16 @@ bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
 
 bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == Form.ChangeLetterMenu) {
+  if (watched == &ChangeLetterMenu) {
     return type == QEvent::KeyPress && ChangeLetterMenuKey(*static_cast<QKeyEvent*>(event));
+  }
+  if (watched == &Board) {
+    // Letters and Space typed on the board are the board's, not the bare-key shortcuts'.
+    if (type == QEvent::ShortcutOverride && BoardTakesKey(*static_cast<QKeyEvent*>(event))) {
+      event->accept();
+      return true;
+    }
+    return type == QEvent::KeyPress && BoardKeyPress(*static_cast<QKeyEvent*>(event));
   }
   const QVariant place = watched->property(StockPlaceProperty);
   if (place.isValid()) {
@@ -563,14 +432,6 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       ShowStockFocus(
           panel, type == QEvent::FocusIn && (KeysUsed || reason != Qt::ActiveWindowFocusReason));
-    }
-    return false;
-  }
-  if (type == QEvent::ShortcutOverride && TakesSpace(watched)) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Space && ModifiersOf(*key) == Qt::NoModifier) {
-      event->accept();
-      return true;
     }
   }
   return false;

@@ -1,33 +1,32 @@
 // The whole game from the keyboard. The board cursor types, moves and takes back letters, the
-// stock places move theirs and open the change-letter menu, and the bare-key shortcuts give
-// way wherever the key means something else. Each key runs the drop its drag would end in,
-// so a key can do what the mouse can and nothing more; a refused move beeps once and changes
-// nothing. What a move reports is handed on to the screen reader.
+// stock places move theirs and open the change-letter menu, and on the board the letters and
+// Space are the board's rather than the bare-key shortcuts'. Each key makes its move through
+// the move unit with the cursor's cell or the stock place, as the mouse makes the same move, so
+// a key can do what the mouse can and nothing more; a refused move beeps once, changes nothing
+// and is spoken with why. The speech speaks what a key's move reports at once.
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/GameState.h"
+#include "ui/BoardMoves.h"
 
 class QKeyEvent;
 class QLabel;
-class QWidget;
-class TCorvellineForm;
-class TSpokenReport;
+class QMenu;
+class TBoardView;
+class TGameSpeech;
 
 class TKeyboardPlay final : public QObject {
  public:
-  explicit TKeyboardPlay(TCorvellineForm& form);
-  ~TKeyboardPlay() override;
-
-  // The game showed a label; the score, last-word and letter-change lines are spoken.
-  void LabelShown(const QLabel* label, const QString& before, const QString& text);
-  // A stock place's letter changed; its name for the screen reader follows.
-  void StockLetterShown(int slot);
+  // stock is the seven stock places; the change-letter menu is opened on them.
+  TKeyboardPlay(TBoardView& board, const std::array<QLabel*, StockSize>& stock,
+                QMenu& changeLetterMenu, TBoardMoves& moves, TGameSpeech& speech, QObject* parent);
 
   bool BoardTakesKey(const QKeyEvent& key) const;
   bool BoardKeyPress(const QKeyEvent& key);
@@ -42,10 +41,6 @@ class TKeyboardPlay final : public QObject {
     TBoardPosition Cell;
     int Slot = 0;
   };
-
-  void SetUpFocus();
-  void SetUpShortcuts();
-  void SetUpScreenReader();
 
   TBoardPosition Cursor() const;
   void MoveCursorTo(TBoardPosition cell);
@@ -64,25 +59,23 @@ class TKeyboardPlay final : public QObject {
   std::optional<int> StockSlotOf(char letter) const;
   std::optional<int> ReturnSlotFor(TBoardPosition cell) const;
   void ForgetStaleTypedLetters();
-  // Runs the drop a drag from source to target at point would end in; false when the drop
-  // would be refused, and then nothing happens.
-  bool Drop(QWidget* target, QWidget* source, QPoint point);
-  QPoint CellCentre(TBoardPosition cell) const;
 
   void FocusStockPlace(int slot);
   void ShowStockFocus(QLabel* panel, bool focused);
   void OpenChangeLetterMenu(int slot);
   bool ChangeLetterMenuKey(const QKeyEvent& key);
 
+  // A beep, and why.
   void Refuse(const std::string& why);
-  void Say(const std::string& report);
-  void SayPending();
 
-  TCorvellineForm& Form;
-  TSpokenReport* Report;
+  const TGame& Game() const { return Moves.Game(); }
+
+  TBoardView& Board;
+  std::array<QLabel*, StockSize> Stock;
+  QMenu& ChangeLetterMenu;
+  TBoardMoves& Moves;
+  TGameSpeech& Speech;
   std::vector<TTypedLetter> TypedLetters;
-  QStringList Pending;
-  bool PendingQueued = false;
   // Whether the player has used the keys on the board or the stock yet.
   bool KeysUsed = false;
 };

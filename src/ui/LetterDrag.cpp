@@ -5,14 +5,19 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-TLetterDrag::TLetterDrag(QWidget* window) : QObject(window), Window(window) {}
+#include "ui/BoardView.h"
+#include "ui/StockAccessible.h"
+
+TLetterDrag::TLetterDrag(QWidget* window, TBoardMoves& moves)
+    : QObject(window), Window(window), Moves(moves) {}
 
 TLetterDrag::~TLetterDrag() {
   End();
 }
 
-void TLetterDrag::Begin(QWidget* source, Qt::MouseButton button, QPoint point) {
+void TLetterDrag::Begin(QWidget* source, Qt::MouseButton button, QPoint point, TLetterPlace from) {
   End();
+  Moves.PickUp(from);
   Source = source;
   Button = button;
   // Qt sends the mouse to the pressed control until the button comes up; the application's
@@ -25,6 +30,7 @@ void TLetterDrag::Begin(QWidget* source, Qt::MouseButton button, QPoint point) {
 
 void TLetterDrag::Cancel() {
   End();
+  Moves.Forget();
 }
 
 void TLetterDrag::End() {
@@ -56,10 +62,25 @@ QWidget* TLetterDrag::TargetAt(QPoint windowPoint, QPoint& point) const {
   return target;
 }
 
+std::optional<TLetterPlace> TLetterDrag::PlaceAt(const QWidget* target, QPoint point) {
+  if (target == nullptr)
+    return std::nullopt;
+  if (const auto* board = qobject_cast<const TBoardView*>(target)) {
+    // The strip beside the grid is no cell.
+    if (const auto cell = board->CellAt(point))
+      return *cell;
+    return std::nullopt;
+  }
+  const QVariant slot = target->property(StockPlaceProperty);
+  if (!slot.isValid())
+    return std::nullopt;
+  return TStockPlace{slot.toInt()};
+}
+
 void TLetterDrag::Track(QPoint windowPoint) {
   QPoint point;
-  QWidget* target = TargetAt(windowPoint, point);
-  Accepted = target != nullptr && DragOver && DragOver(target, Source.data(), point);
+  const auto place = PlaceAt(TargetAt(windowPoint, point), point);
+  Accepted = place && Moves.CanDrop(*place);
   if (CursorOverridden)
     QApplication::changeOverrideCursor(Accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
@@ -67,12 +88,22 @@ void TLetterDrag::Track(QPoint windowPoint) {
 void TLetterDrag::Drop(QPoint windowPoint) {
   QPoint point;
   QWidget* target = TargetAt(windowPoint, point);
-  QWidget* source = Source.data();
-  const bool accepted = target != nullptr && DragOver && DragOver(target, source, point);
+  const auto place = PlaceAt(target, point);
+  const bool accepted = place && Moves.CanDrop(*place);
   // The drag is over before the drop runs, so a drop that opens a box finds the mouse free.
   End();
-  if (accepted && DragDrop)
-    DragDrop(target, source, point);
+  if (!accepted) {
+    Moves.Forget();
+    return;
+  }
+  // The move agrees with its Can… twin, so a refusal cannot come here, and the mouse would
+  // have nothing to show for one but the letter where it was.
+  auto* board = qobject_cast<TBoardView*>(target);
+  if (Moves.Drop(*place) == TMoveOutcome::Done && board != nullptr) {
+    // The hand, over the letter now under the mouse.
+    const auto cell = std::get<TBoardPosition>(*place);
+    board->UpdateBoardCursor(cell.Column, cell.Row);
+  }
 }
 
 bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
@@ -82,7 +113,7 @@ bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
     return InWindow(watched) && FilterKey(event);
   if (watched == Window && event->type() == QEvent::WindowDeactivate) {
     // Another window took the mouse; the button may come up where this window never sees it.
-    End();
+    Cancel();
     return false;
   }
   if (watched != Source.data())
@@ -102,7 +133,7 @@ bool TLetterDrag::eventFilter(QObject* watched, QEvent* event) {
       // Other buttons pressed during a drag change nothing.
       return true;
     case QEvent::Hide:
-      End();
+      Cancel();
       return false;
     default:
       return false;
@@ -130,6 +161,6 @@ bool TLetterDrag::FilterKey(QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-    End();
+    Cancel();
   return true;
 }

@@ -24,11 +24,11 @@ std::vector<TBoardPosition> Listed(const TGame& game) {
 
 TEST_F(BoardStateTest, PutWordButtonsComeOnWithTheSecondLooseLetter) {
   SetStock(Game, "AB");
-  Game.PlaceStockLetter(0, 0, 0);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 0, 0), TMoveOutcome::Done);
   EXPECT_EQ(Game.LooseLettersCount(), 1);
   EXPECT_FALSE(PutWordButtonsOn());
   EXPECT_FALSE(Game.CanPutWord());
-  Game.PlaceStockLetter(1, 1, 0);
+  ASSERT_EQ(Game.PlaceStockLetter(1, 1, 0), TMoveOutcome::Done);
   EXPECT_EQ(Game.LooseLettersCount(), 2);
   EXPECT_TRUE(PutWordButtonsOn());
   EXPECT_TRUE(Game.CanPutWord());
@@ -79,7 +79,7 @@ TEST_F(BoardStateTest, ReturningAnEarlierLetterMovesTheLastIntoItsSlot) {
   EXPECT_TRUE(Game.Cell(1, 0).IsEmpty());
   EXPECT_EQ(View.Painted, (std::vector<TBoardPosition>{{1, 0}}));
   EXPECT_TRUE(PutWordButtonsOn());
-  Game.ReturnBoardLetter(3, 0, 1);
+  ASSERT_EQ(Game.ReturnBoardLetter(3, 0, 1), TMoveOutcome::Done);
   EXPECT_FALSE(PutWordButtonsOn()) << "one loose letter left";
 }
 
@@ -97,8 +97,8 @@ TEST_F(BoardStateTest, PutWordFixesTheLooseLettersAndRepaintsOnlyThem) {
 
 TEST_F(BoardStateTest, MovedLetterIsListedWhereItLies) {
   SetStock(Game, "AB");
-  Game.PlaceStockLetter(0, 0, 0);
-  Game.PlaceStockLetter(1, 1, 0);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 0, 0), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(1, 1, 0), TMoveOutcome::Done);
   ASSERT_EQ(Game.MoveBoardLetter(0, 0, 4, 4), TMoveOutcome::Done);
   EXPECT_EQ(Sorted(Game.LooseLetters()), (std::vector<TBoardPosition>{{1, 0}, {4, 4}}));
   EXPECT_TRUE(Game.Cell(0, 0).IsEmpty());
@@ -158,7 +158,7 @@ TEST_F(BoardStateTest, FixedLettersOnlyCountInsideTheGivenSize) {
 
 TEST_F(BoardStateTest, TakingAStateShowsItWhole) {
   SetStock(Game, "C");
-  Game.PlaceStockLetter(0, 5, 5);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 5, 5), TMoveOutcome::Done);
   TGameState next;
   next.SetBoardSize(20, 12);
   LayOut(next, {"Qab"});

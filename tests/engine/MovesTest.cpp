@@ -32,7 +32,7 @@ TEST_F(MovesTest, StockLetterOnAnEmptyCellLiesThereLoose) {
 }
 
 TEST_F(MovesTest, StockLetterDropsThatAreRefused) {
-  Game.PlaceStockLetter(0, 5, 5);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 5, 5), TMoveOutcome::Done);
   View.ForgetCalls();
   Game.SetGameModified(false);
   const struct {
@@ -70,8 +70,8 @@ TEST_F(MovesTest, StockLetterOntoAnotherSlotSwapsOrMoves) {
 }
 
 TEST_F(MovesTest, LooseLetterGoesBackOnlyToAnEmptySlot) {
-  Game.PlaceStockLetter(0, 5, 5);
-  Game.PlaceStockLetter(1, 6, 5);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 5, 5), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(1, 6, 5), TMoveOutcome::Done);
   Game.SetGameModified(false);
   EXPECT_EQ(Game.ReturnBoardLetter(5, 5, 2), TMoveOutcome::Refused) << "occupied slot";
   EXPECT_EQ(Game.ReturnBoardLetter(2, 1, 3), TMoveOutcome::Refused) << "fixed letter";
@@ -93,8 +93,8 @@ TEST_F(MovesTest, LooseLetterGoesBackOnlyToAnEmptySlot) {
 }
 
 TEST_F(MovesTest, LooseLetterMovesToAnotherEmptyCell) {
-  Game.PlaceStockLetter(0, 5, 5);
-  Game.PlaceStockLetter(1, 6, 5);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 5, 5), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(1, 6, 5), TMoveOutcome::Done);
   Game.SetGameModified(false);
   const auto score = View.Score;
   View.ForgetCalls();

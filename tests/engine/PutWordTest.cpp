@@ -20,9 +20,9 @@ class PutWordTest : public GameFixture {
 TEST_F(PutWordTest, CatScoresItsLettersAndTheLengthBonus) {
   SetStock(Game, "CATQ");
   SetScore(20);
-  Game.PlaceStockLetter(0, 4, 4);
-  Game.PlaceStockLetter(1, 5, 4);
-  Game.PlaceStockLetter(2, 6, 4);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 4, 4), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(1, 5, 4), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(2, 6, 4), TMoveOutcome::Done);
   EXPECT_EQ(Game.LooseWordScore(), 15);
   EXPECT_EQ(View.Score, (TScoreValue{20, 15}));
   Game.ShowLetterScore('C');
@@ -119,7 +119,7 @@ TEST_F(PutWordTest, UnknownWordAllowedButNotAdded) {
 TEST_F(PutWordTest, PlacementThatFormsNoWordChangesNothing) {
   KnowWords({"ca"});
   LayOut(Game, {"ca"});
-  Game.PutWord(false);
+  ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
   LayOut(Game, {"..", "..", "r.t"});
   const auto lastLookUp = View.LookUp;
   View.ForgetCalls();
@@ -128,6 +128,40 @@ TEST_F(PutWordTest, PlacementThatFormsNoWordChangesNothing) {
   EXPECT_EQ(Game.LooseLettersCount(), 2);
   EXPECT_TRUE(View.Painted.empty());
   EXPECT_TRUE(View.ChangedSlots.empty());
+}
+
+TEST_F(PutWordTest, ALetterLaidWrongSaysWhichRuleItBreaks) {
+  struct Case {
+    const char* Name;
+    TPicture Picture;
+    TNoWordReason Why;
+  };
+  const std::vector<Case> cases = {
+      {"one loose letter", {"CAT", "...", "r.."}, TNoWordReason::TooFewLetters},
+      {"in no one line", {"c.", ".a"}, TNoWordReason::NotInOneLine},
+      {"a letter below one of a row", {"ca", ".T"}, TNoWordReason::LetterAlongside},
+      {"a letter beside one of a column", {"c.", "aT"}, TNoWordReason::LetterAlongside},
+      {"a gap in the row", {"c.a"}, TNoWordReason::GapInLine},
+      {"a gap in the column", {"c", ".", "a"}, TNoWordReason::GapInLine},
+      {"beside and gapped: beside is tried first", {"c.a", "T.."}, TNoWordReason::LetterAlongside},
+      {"apart from the fixed letters", {"CAT", "...", "ra."}, TNoWordReason::NotJoined},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGame game;
+    game.StartGame(DefaultBoardSize, DefaultBoardSize);
+    game.Dictionary().WordsList.Assign({"CA", "RA", "CAT"});
+    LayOut(game, c.Picture);
+    const TGameState before = game.State();
+    const TPutWordResult result = game.PutWord(false);
+    EXPECT_EQ(result.Outcome, TPutWordOutcome::NoWord);
+    EXPECT_EQ(result.NoWordReason, c.Why);
+    EXPECT_EQ(game.State(), before);
+  }
+  // A word that is put, or refused as unknown, has no such reason.
+  KnowWords({"ca"});
+  LayOut(Game, {"ca"});
+  EXPECT_EQ(Game.PutWord(false).NoWordReason, std::nullopt);
 }
 
 TEST_F(PutWordTest, ScoreStopsAtTheTopOfItsRange) {

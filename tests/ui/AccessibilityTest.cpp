@@ -296,3 +296,77 @@ TEST_F(AccessibilityTest, EveryBoxIsNamedAfterItsLabel) {
   }
   EXPECT_EQ(Table()->text(QAccessible::Name).toStdString(), "Board");
 }
+
+TEST_F(AccessibilityTest, AMoveMadeWithTheMouseOrTheKeysEndsTheSameAndIsSpokenTheSame) {
+  const std::vector<std::string> looseC = {"", "", "", "", "", ".....c"};
+  struct Case {
+    const char* Name;
+    std::string Stock;
+    std::vector<std::string> Rows;
+    std::function<void()> Mouse;
+    std::function<void()> Keys;
+  };
+  const std::vector<Case> cases = {
+      {"a stock letter onto the board",
+       "CATSRAT",
+       {},
+       [&] { DragPanelToCell(0, 5, 5); },
+       [&] {
+         GoTo({5, 5});
+         Events.clear();
+         Type("C");
+       }},
+      {"a loose letter to another cell", ".ATSRAT", looseC, [&] { DragCellToCell(5, 5, 5, 6); },
+       [&] {
+         GoTo({5, 5});
+         Events.clear();
+         Keys({Ctrl | Qt::Key_Down});
+       }},
+      {"a loose letter back to the stock", ".ATSRAT", looseC, [&] { DragCellToPanel(5, 5, 0); },
+       [&] {
+         GoTo({5, 5});
+         Events.clear();
+         Keys({Qt::Key_Delete});
+       }},
+      {"a stock letter onto the next place",
+       "CAT.RAS",
+       {},
+       [&] { DragPanelToPanel(0, 1); },
+       [&] {
+         Keys({Qt::Key_Tab});
+         Events.clear();
+         Keys({Ctrl | Qt::Key_Right});
+       }},
+  };
+  OpenActiveWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGameState start;
+    const auto play = [&](const std::function<void()>& move) {
+      StartGame(c.Stock, c.Rows);
+      start = Game().State();
+      TabToBoard();
+      QApplication::processEvents();
+      Events.clear();
+      move();
+      QApplication::processEvents();
+      return std::pair{Game().State(), Notifications()};
+    };
+    const auto [mouseState, mouseSpoken] = play(c.Mouse);
+    const auto [keysState, keysSpoken] = play(c.Keys);
+    EXPECT_FALSE(mouseState == start) << "the move was made";
+    EXPECT_TRUE(keysState == mouseState);
+    EXPECT_EQ(keysSpoken, mouseSpoken);
+  }
+}
+
+TEST_F(AccessibilityTest, AHintIsHeardOnceWithTheScoreItLeaves) {
+  StartGame("CATSRAT");
+  QApplication::processEvents();
+  Events.clear();
+  Named<QAction>("HintMenu")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game().LooseLettersCount() > 0; }, 10000));
+  QApplication::processEvents();
+  // Not each possible score on the way, as the letters were laid one by one.
+  EXPECT_EQ(LastNotification(), "Score 0; possible score now 14. Hint: TACT for 14 points.");
+}

@@ -368,3 +368,27 @@ TEST_F(KeyboardTest, F1OpensTheHelpAtHowToPlayAndEscapeClosesIt) {
   QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
   EXPECT_FALSE(help->isVisible());
 }
+
+TEST_F(KeyboardTest, AnyLetterLaidEndsLoadDictionaryTypedOrHinted) {
+  // Only A is drawn, and AA is a word: every stock can be typed and every hint finds a word.
+  std::ofstream(DictionariesPath("English.cvd")) << "[Main]\nWordsListName=English\n"
+                                                    "[LetterProbabilities]\nA=10\n"
+                                                    "[LetterScores]\nA=1\n[LengthScores]\n2=1\n";
+  std::ofstream(DictionariesPath("English.txt")) << "AA\n";
+  OpenActiveWindow();
+  for (const bool hinted : {false, true}) {
+    SCOPED_TRACE(hinted ? "the hint" : "a typed letter");
+    Keys({Ctrl | Qt::Key_N});
+    ASSERT_EQ(Stock(), "AAAAAAA");
+    ASSERT_TRUE(Named<QAction>("LoadDictionaryMenu")->isEnabled());
+    TabToBoard();
+    if (hinted) {
+      Keys({Ctrl | Qt::Key_H});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Game().LooseLettersCount() > 0; }, 10000));
+    } else {
+      Type("A");
+      ASSERT_EQ(Game().LooseLettersCount(), 1);
+    }
+    EXPECT_FALSE(Named<QAction>("LoadDictionaryMenu")->isEnabled());
+  }
+}

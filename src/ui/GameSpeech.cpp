@@ -1,0 +1,131 @@
+#include "ui/GameSpeech.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "ui/GameTexts.h"
+#include "ui/SpokenReport.h"
+#include "ui/SpokenTexts.h"
+
+namespace {
+
+QString Spoken(const std::string& text) {
+  return QString::fromLocal8Bit(text);
+}
+
+}  // namespace
+
+TGameSpeech::TGameSpeech(const TGame& game, const std::array<QLabel*, StockSize>& places,
+                         QWidget* window)
+    : QObject(window), Game(game), Places(places), Report(new TSpokenReport(window)) {
+  for (int slot = 0; slot < StockSize; ++slot)
+    StockLetterChanged(slot);
+}
+
+// --- The values, as the labels show them
+
+void TGameSpeech::StockLetterChanged(int slot) {
+  if (slot >= 0 && slot < StockSize)
+    Places[slot]->setAccessibleName(Spoken(StockPlaceName(slot)));
+}
+
+void TGameSpeech::ShowScore(std::optional<TScoreValue> score) {
+  Show(ScoreLine, ScoreText(score));
+}
+
+void TGameSpeech::ShowLetterChanges(int count) {
+  Show(LetterChangesLine, LetterChangesText(count));
+}
+
+void TGameSpeech::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
+  Show(WordLookUpLine, WordLookUpText(lookUp));
+}
+
+void TGameSpeech::ShowHint(const std::string& text) {
+  Show(HintLine, text);
+}
+
+void TGameSpeech::Show(TLine line, std::string text) {
+  Shown[line] = std::move(text);
+  // The keys speak before this comes round; the mouse and the menus leave it to speak.
+  if (!Queued) {
+    Queued = true;
+    QTimer::singleShot(0, this, [this] { SayNow(); });
+  }
+}
+
+QString TGameSpeech::CellName(TBoardPosition cell) const {
+  const TBoardCell shown = Game.Cell(cell.Column, cell.Row);
+  return Spoken(SpokenCell(shown, Game.Dictionary().LetterScore(shown.Letter)));
+}
+
+std::string TGameSpeech::StockPlaceName(int slot) const {
+  const char letter = Game.StockLetter(slot);
+  return SpokenStockPlace(letter, Game.Dictionary().LetterScore(letter));
+}
+
+// --- Speaking
+
+std::vector<std::string> TGameSpeech::TakeChanged() {
+  std::vector<std::string> changed;
+  for (int line = 0; line < LinesCount; ++line) {
+    // A line emptied has nothing to say.
+    if (Shown[line] != Heard[line] && !Shown[line].empty())
+      changed.push_back(Shown[line]);
+  }
+  Heard = Shown;
+  return changed;
+}
+
+void TGameSpeech::Speak(const std::vector<std::string>& parts) {
+  Queued = false;
+  if (parts.empty())
+    return;
+  QStringList spoken;
+  for (const std::string& part : parts)
+    spoken.append(Spoken(part));
+  Report->Say(spoken.join(". ") + ".");
+}
+
+void TGameSpeech::SayNow() {
+  Speak(TakeChanged());
+}
+
+void TGameSpeech::Say(const std::string& words) {
+  std::vector<std::string> parts = TakeChanged();
+  parts.push_back(words);
+  Speak(parts);
+}
+
+void TGameSpeech::SayStockPlace(int slot) {
+  std::vector<std::string> parts = TakeChanged();
+  parts.insert(parts.begin(), StockPlaceName(slot));
+  Speak(parts);
+}
+
+void TGameSpeech::SayOr(const std::string& why) {
+  std::vector<std::string> parts = TakeChanged();
+  if (parts.empty())
+    parts.push_back(why);
+  Speak(parts);
+}
+
+void TGameSpeech::Refuse(const std::string& why) {
+  TakeChanged();
+  Speak({why});
+}
+
+void TGameSpeech::ReadStock() {
+  std::vector<char> letters;
+  for (int slot = 0; slot < StockSize; ++slot)
+    letters.push_back(Game.StockLetter(slot));
+  Say(SpokenStock(letters));
+}
+
+void TGameSpeech::ReadWord() {
+  Say(SpokenWord(Game.PutWordEnabled() ? Game.GetLooseWord() : std::string()));
+}
+
+void TGameSpeech::ReadScore() {
+  Say(Shown[ScoreLine]);
+}

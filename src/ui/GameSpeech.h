@@ -1,0 +1,77 @@
+// What the screen reader hears of the game: the game's reports, the names of the board's cells
+// and of the stock's places, and what the keys say of their moves. It is told the same values
+// the window's labels are made of, as the window is told them, and words them with the same
+// texts; nothing is read back from a control. A report holds each spoken line once, as it is
+// at the end of the event that changed it, in one order: the word looked up, the letter
+// changes, the score, the hint. Reports of the mouse and the menus are spoken once their event
+// is done with; the keys have theirs spoken at once.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "engine/GameView.h"
+
+class QLabel;
+class QWidget;
+class TSpokenReport;
+
+class TGameSpeech final : public QObject, public IGameView {
+ public:
+  // places are the stock's seven panels, named for the screen reader by their letters.
+  TGameSpeech(const TGame& game, const std::array<QLabel*, StockSize>& places, QWidget* window);
+
+  // What the game announces; only the spoken values matter here.
+  void PaintCell(int, int) override {}
+  void StockLetterChanged(int slot) override;
+  void BoardSizeChanged() override {}
+  void EnablePutWordButtons(bool) override {}
+  void EnableNewStockLetters(bool) override {}
+  void ShowScore(std::optional<TScoreValue> score) override;
+  void ShowLetterScore(std::optional<int>) override {}
+  void ShowLetterChanges(int count) override;
+  void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override;
+  void ShowWordsCount(std::optional<TWordsCount>) override {}
+  void ShowHintsCount(int) override {}
+  // The hint line, as the window shows it.
+  void ShowHint(const std::string& text);
+
+  QString CellName(TBoardPosition cell) const;
+
+  // What the keys say. Each speaks at once.
+  // The lines that changed since they were last spoken.
+  void SayNow();
+  // Those, then words.
+  void Say(const std::string& words);
+  // A stock place's new name, then the lines that changed.
+  void SayStockPlace(int slot);
+  // The lines that changed, or why when none did.
+  void SayOr(const std::string& why);
+  // Only why: the lines that changed are dropped unspoken.
+  void Refuse(const std::string& why);
+  // The stock, the word the loose letters form, and the score line, read out.
+  void ReadStock();
+  void ReadWord();
+  void ReadScore();
+
+ private:
+  enum TLine { WordLookUpLine, LetterChangesLine, ScoreLine, HintLine, LinesCount };
+
+  void Show(TLine line, std::string text);
+  // The changed lines, in their order; they then count as heard.
+  std::vector<std::string> TakeChanged();
+  void Speak(const std::vector<std::string>& parts);
+  std::string StockPlaceName(int slot) const;
+
+  const TGame& Game;
+  std::array<QLabel*, StockSize> Places;
+  TSpokenReport* Report;
+  // Each line as shown now, and as last heard.
+  std::array<std::string, LinesCount> Shown;
+  std::array<std::string, LinesCount> Heard;
+  bool Queued = false;
+};
