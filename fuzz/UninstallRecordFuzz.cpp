@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "foundation/StoredTextList.h"
-#include "shell/UninstallRegistry.h"
+#include "shell/UninstallRecord.h"
 
 namespace {
 

@@ -67,13 +67,13 @@ std::string DesktopPath() {
 
 std::string FolderOfKind(TShellFolder folderKind) {
   switch (folderKind) {
-    case TShellFolder::CSIDL_DESKTOPDIRECTORY:
+    case TShellFolder::Desktop:
       return DesktopPath();
-    case TShellFolder::CSIDL_PROGRAMS: {
+    case TShellFolder::Programs: {
       const std::string data = GetDataHomePath();
       return data.empty() ? data : data + "/applications";
     }
-    case TShellFolder::CSIDL_PROGRAM_FILES:
+    case TShellFolder::ProgramFiles:
       return GetDataHomePath();
     default:
       return {};
@@ -144,15 +144,15 @@ std::string GetSystemDirectoryPath(TShellFolder folderKind) {
 }
 
 std::string GetDesktopPath() {
-  return GetSystemDirectoryPath(TShellFolder::CSIDL_DESKTOPDIRECTORY);
+  return GetSystemDirectoryPath(TShellFolder::Desktop);
 }
 
 std::string GetProgramLinksPath() {
-  return GetSystemDirectoryPath(TShellFolder::CSIDL_PROGRAMS);
+  return GetSystemDirectoryPath(TShellFolder::Programs);
 }
 
 std::string GetProgramFilesPath() {
-  return GetSystemDirectoryPath(TShellFolder::CSIDL_PROGRAM_FILES);
+  return GetSystemDirectoryPath(TShellFolder::ProgramFiles);
 }
 
 std::string GetSystemDirectoryName(TShellFolder folderKind) {

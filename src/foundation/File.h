@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
-// Shell folder kinds for GetSystemDirectoryPath, numbered as the installer's design numbers them.
-enum class TShellFolder : int {
-  CSIDL_PROGRAMS = 0x0002,
-  CSIDL_DESKTOPDIRECTORY = 0x0010,
-  CSIDL_PROGRAM_FILES = 0x0026,
+// The folders the installer puts its pieces in, for GetSystemDirectoryPath: the menu's entries,
+// the desktop, and the folder programs are installed into.
+enum class TShellFolder {
+  Programs,
+  Desktop,
+  ProgramFiles,
 };
 
 // ConvertFileTime gives local time; clear this for UTC.

@@ -17,7 +17,7 @@
 #include "shell/Launch.h"
 #include "shell/LinkFile.h"
 #include "shell/MenuFolder.h"
-#include "shell/UninstallRegistry.h"
+#include "shell/UninstallRecord.h"
 
 namespace {
 
@@ -168,9 +168,9 @@ std::vector<std::string> MissingFolders(const std::vector<std::string>& folders)
 
 std::vector<std::string> FoldersOnTheWay(const std::string& folder,
                                          const std::string& menuFolderName) {
-  return MissingFolders({folder, GetSystemDirectoryName(TShellFolder::CSIDL_DESKTOPDIRECTORY),
-                         Join(GetSystemDirectoryName(TShellFolder::CSIDL_PROGRAMS), menuFolderName),
-                         GetParentPath(GetRegistryFilePath()),
+  return MissingFolders({folder, GetSystemDirectoryName(TShellFolder::Desktop),
+                         Join(GetSystemDirectoryName(TShellFolder::Programs), menuFolderName),
+                         GetParentPath(GetUninstallRecordPath()),
                          GetParentPath(GetMenuDirectoryPath(menuFolderName)),
                          GetParentPath(GetMenuMergePath(menuFolderName))});
 }
@@ -188,7 +188,7 @@ bool IsSameOrBelow(const std::string& path, const std::string& folder) {
 // Only the folders on the uninstall's own way are taken, and only once they are empty: never
 // the desktop folder itself, whatever the record says.
 void RemoveMadeFolders(const std::vector<std::string>& made, const std::vector<std::string>& ways) {
-  const std::string desktop = WithoutFinalDelimiter(GetSystemDirectoryName(TShellFolder::CSIDL_DESKTOPDIRECTORY));
+  const std::string desktop = WithoutFinalDelimiter(GetSystemDirectoryName(TShellFolder::Desktop));
   for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
     const bool onTheWay = std::any_of(ways.begin(), ways.end(), [&](const std::string& way) {
       return IsSameOrBelow(way, *folder);
@@ -296,11 +296,11 @@ void TInstallProcedure::Install(const std::string& parent) {
                 const std::string folder = Join(parent, distributionName);
                 const std::string executable = InstalledExecutable(folder, ProgramTitle);
                 const std::string menuFolder =
-                    Join(GetSystemDirectoryName(TShellFolder::CSIDL_PROGRAMS), distributionName);
-                const std::vector<TPlannedLink> links = PlannedLinks(
-                    Join(GetSystemDirectoryName(TShellFolder::CSIDL_DESKTOPDIRECTORY),
-                         ProgramTitle + GetLinkExtension(executable)),
-                    menuFolder, folder, executable, ProgramTitle);
+                    Join(GetSystemDirectoryName(TShellFolder::Programs), distributionName);
+                const std::vector<TPlannedLink> links =
+                    PlannedLinks(Join(GetSystemDirectoryName(TShellFolder::Desktop),
+                                      ProgramTitle + GetLinkExtension(executable)),
+                                 menuFolder, folder, executable, ProgramTitle);
                 CheckBeforeInstall(source, folder, menuFolder, links);
                 if (!ShowQueryBox("Install the program in directory \"" + folder + "\"?"))
                   return;
@@ -317,7 +317,7 @@ void TInstallProcedure::Install(const std::string& parent) {
                 }
                 const std::string uninstallCommand = executable + " " + UninstallArgument;
                 GuardReport(ERR_SITE, "Failed to prepare uninstaller.", [&] {
-                  SetUninstallRegistry(ProgramTitle, ProgramTitle, uninstallCommand);
+                  SetUninstallRecord(ProgramTitle, ProgramTitle, uninstallCommand);
                   AddUninstallFolders(ProgramTitle, ThatExist(missing));
                 });
                 StartInstalledProgram(executable);
@@ -344,11 +344,11 @@ void TInstallProcedure::Uninstall(const std::string& folder) {
     const std::string menuFolder = Join(GetProgramLinksPath(), menuFolderName);
     DeleteDirectoryNoErrors(menuFolder);
     DeleteMenuFolder(menuFolderName);
-    DeleteUninstallerRegistry(ProgramTitle);
-    RemoveMadeFolders(made,
-                      {folder, menuFolder, GetDesktopPath(), GetParentPath(GetRegistryFilePath()),
-                       GetParentPath(GetMenuDirectoryPath(menuFolderName)),
-                       GetParentPath(GetMenuMergePath(menuFolderName))});
+    DeleteUninstallRecord(ProgramTitle);
+    RemoveMadeFolders(
+        made, {folder, menuFolder, GetDesktopPath(), GetParentPath(GetUninstallRecordPath()),
+               GetParentPath(GetMenuDirectoryPath(menuFolderName)),
+               GetParentPath(GetMenuMergePath(menuFolderName))});
     // No install could record the folders it made for such a folder, so they were not taken.
     if (HoldsLineBreak(folder)) {
       RAISE_ERR(

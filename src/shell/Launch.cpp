@@ -4,7 +4,6 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,11 +188,6 @@ void RunFile(const std::string& file, const std::string& parameters,
       SetLastSystemError(StartFailureCode(program, workingDirectory));
     RAISE_ERR("Failed to run file.", file, "", GetLastSystemError());
   }
-}
-
-bool IsWindows2000OrLater() {
-  utsname system{};
-  return ::uname(&system) == 0;
 }
 
 void SendMailTo(const std::string& address) {

@@ -11,8 +11,6 @@
 // as "Failed to run file." once it ends.
 void RunFile(const std::string& file, const std::string& parameters,
              const std::string& workingDirectory, bool minimised, bool quoteParameters);
-// Whether the system is recent enough for the mail dialog; every Linux is.
-bool IsWindows2000OrLater();
 // Opens a new message to address in the default mail program. Failures pass silently.
 void SendMailTo(const std::string& address);
 // As SendMailTo, with subject and body filled in for the player to edit.

@@ -176,7 +176,3 @@ TEST_F(LaunchTest, MailWithoutAMailerPassesSilently) {
   EXPECT_THAT(presenter.Reports, IsEmpty());
   EXPECT_FALSE(Err.Pending);
 }
-
-TEST(IsWindows2000OrLaterTest, EveryLinuxIsRecentEnough) {
-  EXPECT_TRUE(IsWindows2000OrLater());
-}

@@ -1,4 +1,4 @@
-#include "shell/UninstallRegistry.h"
+#include "shell/UninstallRecord.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,18 +17,18 @@ const std::string UninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\
 const std::string CreatedFolderValue = "CreatedFolder";
 constexpr int MaxFolderLength = 4096;
 
-// The registry file, read through a store that reports nothing: the callers drop every
-// failure. A missing file is an empty registry.
-void OpenRegistry(TStoredTextList& registry, const std::string& path) {
-  registry.FileName = path;
-  registry.Quiet = true;
-  if (!registry.Load())
+// The record file, read through a store that reports nothing: the callers drop every
+// failure. A missing file is an empty record.
+void OpenRecord(TStoredTextList& record, const std::string& path) {
+  record.FileName = path;
+  record.Quiet = true;
+  if (!record.Load())
     RAISE_ERR("Failed to read registry file.", path, "", GetLastSystemError());
 }
 
-void SaveRegistry(TStoredTextList& registry) {
-  if (!MakeDirectories(GetParentPath(registry.FileName)) || !registry.Save(false))
-    RAISE_ERR("Failed to write registry file.", registry.FileName, "", GetLastSystemError());
+void SaveRecord(TStoredTextList& record) {
+  if (!MakeDirectories(GetParentPath(record.FileName)) || !record.Save(false))
+    RAISE_ERR("Failed to write registry file.", record.FileName, "", GetLastSystemError());
 }
 
 bool IsKeyOrSubkey(const std::string& name, const std::string& key) {
@@ -37,11 +37,11 @@ bool IsKeyOrSubkey(const std::string& name, const std::string& key) {
   return name.size() == key.size() || name[key.size()] == '\\';
 }
 
-std::vector<std::string> ReadFolders(TStoredTextList& registry, const std::string& key) {
+std::vector<std::string> ReadFolders(TStoredTextList& record, const std::string& key) {
   std::vector<std::string> folders;
   for (int n = 1;; ++n) {
     std::string folder;
-    registry.ReadText(key, CreatedFolderValue + std::to_string(n), MaxFolderLength, folder, false);
+    record.ReadText(key, CreatedFolderValue + std::to_string(n), MaxFolderLength, folder, false);
     if (folder.empty())
       return folders;
     folders.push_back(folder);
@@ -49,63 +49,63 @@ std::vector<std::string> ReadFolders(TStoredTextList& registry, const std::strin
 }
 
 // The record's file when there is one to read a key from, or "" when there is none.
-std::string ExistingRegistryFilePath(const std::string& keyName) {
-  const std::string path = GetRegistryFilePath();
+std::string ExistingRecordPath(const std::string& keyName) {
+  const std::string path = GetUninstallRecordPath();
   return path.empty() || keyName.empty() || !PathExists(path) ? std::string() : path;
 }
 
 }  // namespace
 
-std::string GetRegistryFilePath() {
+std::string GetUninstallRecordPath() {
   const std::string data = GetDataHomePath();
   return data.empty() ? data : data + "/registry/HKEY_LOCAL_MACHINE.ini";
 }
 
-void SetUninstallRegistry(const std::string& keyName, const std::string& displayName,
-                          const std::string& uninstallString) {
+void SetUninstallRecord(const std::string& keyName, const std::string& displayName,
+                        const std::string& uninstallString) {
   GuardDrop(ERR_SITE, [&] {
-    const std::string path = GetRegistryFilePath();
+    const std::string path = GetUninstallRecordPath();
     const std::string key = UninstallKey + keyName;
     if (path.empty() || keyName.empty() || HoldsLineBreak(key) || HoldsLineBreak(displayName) ||
         HoldsLineBreak(uninstallString)) {
       RAISE_ERR("Failed to open key.", key, "", EINVAL);
     }
-    TStoredTextList registry;
-    OpenRegistry(registry, path);
-    WriteUninstallEntry(registry, keyName, displayName, uninstallString);
-    SaveRegistry(registry);
+    TStoredTextList record;
+    OpenRecord(record, path);
+    WriteUninstallEntry(record, keyName, displayName, uninstallString);
+    SaveRecord(record);
   });
 }
 
-void DeleteUninstallerRegistry(const std::string& keyName) {
+void DeleteUninstallRecord(const std::string& keyName) {
   GuardDrop(ERR_SITE, [&] {
-    const std::string path = ExistingRegistryFilePath(keyName);
+    const std::string path = ExistingRecordPath(keyName);
     if (path.empty())
       return;
-    TStoredTextList registry;
-    OpenRegistry(registry, path);
-    if (!EraseUninstallKey(registry, keyName))
+    TStoredTextList record;
+    OpenRecord(record, path);
+    if (!EraseUninstallKey(record, keyName))
       return;
     // The file goes with the last record in it; a save would leave it empty.
-    if (registry.SectionNames().empty() && RemoveFile(path))
+    if (record.SectionNames().empty() && RemoveFile(path))
       return;
-    SaveRegistry(registry);
+    SaveRecord(record);
   });
 }
 
-void WriteUninstallEntry(TStoredTextList& registry, const std::string& keyName,
+void WriteUninstallEntry(TStoredTextList& record, const std::string& keyName,
                          const std::string& displayName, const std::string& uninstallString) {
   const std::string key = UninstallKey + keyName;
-  registry.WriteText(key, "DisplayName", displayName);
-  registry.WriteText(key, "UninstallString", uninstallString);
+  record.WriteText(key, "DisplayName", displayName);
+  record.WriteText(key, "UninstallString", uninstallString);
 }
 
-bool EraseUninstallKey(TStoredTextList& registry, const std::string& keyName) {
+bool EraseUninstallKey(TStoredTextList& record, const std::string& keyName) {
   const std::string key = UninstallKey + keyName;
   bool erased = false;
-  for (const std::string& name : registry.SectionNames()) {
+  for (const std::string& name : record.SectionNames()) {
     if (IsKeyOrSubkey(name, key)) {
-      registry.EraseSection(name);
+      record.EraseSection(name);
       erased = true;
     }
   }
@@ -114,15 +114,15 @@ bool EraseUninstallKey(TStoredTextList& registry, const std::string& keyName) {
 
 void AddUninstallFolders(const std::string& keyName, const std::vector<std::string>& folders) {
   GuardDrop(ERR_SITE, [&] {
-    const std::string path = ExistingRegistryFilePath(keyName);
+    const std::string path = ExistingRecordPath(keyName);
     if (path.empty())
       RAISE_ERR("Failed to open key.", UninstallKey + keyName, "", ENOENT);
     const std::string key = UninstallKey + keyName;
-    TStoredTextList registry;
-    OpenRegistry(registry, path);
-    if (!registry.HasSection(key))
+    TStoredTextList record;
+    OpenRecord(record, path);
+    if (!record.HasSection(key))
       RAISE_ERR("Failed to open key.", key, "", ENOENT);
-    std::vector<std::string> recorded = ReadFolders(registry, key);
+    std::vector<std::string> recorded = ReadFolders(record, key);
     for (const std::string& folder : folders) {
       if (!folder.empty() && !HoldsLineBreak(folder) &&
           std::find(recorded.begin(), recorded.end(), folder) == recorded.end()) {
@@ -130,20 +130,20 @@ void AddUninstallFolders(const std::string& keyName, const std::vector<std::stri
       }
     }
     for (std::size_t i = 0; i < recorded.size(); ++i)
-      registry.WriteText(key, CreatedFolderValue + std::to_string(i + 1), recorded[i]);
-    SaveRegistry(registry);
+      record.WriteText(key, CreatedFolderValue + std::to_string(i + 1), recorded[i]);
+    SaveRecord(record);
   });
 }
 
 std::vector<std::string> GetUninstallFolders(const std::string& keyName) {
   std::vector<std::string> folders;
   GuardDrop(ERR_SITE, [&] {
-    const std::string path = ExistingRegistryFilePath(keyName);
+    const std::string path = ExistingRecordPath(keyName);
     if (path.empty())
       return;
-    TStoredTextList registry;
-    OpenRegistry(registry, path);
-    folders = ReadFolders(registry, UninstallKey + keyName);
+    TStoredTextList record;
+    OpenRecord(record, path);
+    folders = ReadFolders(record, UninstallKey + keyName);
   });
   return folders;
 }
