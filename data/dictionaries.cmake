@@ -4,10 +4,12 @@ set(DICTIONARY_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/CorvellineDictionaries)
 file(MAKE_DIRECTORY ${DICTIONARY_BUILD_DIR})
 set(licence_script ${CMAKE_SOURCE_DIR}/cmake/DictionaryLicence.cmake)
 
-# corvelline_dictionary(NAME PACKAGE SOURCE [LICENCE FILE] [OPTIONS MAKER-OPTIONS...])
-# LICENCE is the full licence text that the package's copyright file only names.
+# corvelline_dictionary(NAME PACKAGE SOURCE [LICENCE FILE] [OPTIONS MAKER-OPTIONS...]
+#                       [INPUTS FILES...])
+# LICENCE is the full licence text that the package's copyright file only names; INPUTS are
+# the lists that the options name, which the dictionary is made again after.
 function(corvelline_dictionary name package source)
-  cmake_parse_arguments(D "" "LICENCE" "OPTIONS" ${ARGN})
+  cmake_parse_arguments(D "" "LICENCE" "OPTIONS;INPUTS" ${ARGN})
   set(cvd "${DICTIONARY_BUILD_DIR}/${name}.cvd")
   set(txt "${DICTIONARY_BUILD_DIR}/${name}.txt")
   set(copy "${DICTIONARY_BUILD_DIR}/${name} licence.txt")
@@ -15,7 +17,7 @@ function(corvelline_dictionary name package source)
   add_custom_command(OUTPUT ${cvd} ${txt}
     COMMAND MakeDictionary --note "Made from ${source} of the Debian package ${package}."
       ${D_OPTIONS} ${source} ${DICTIONARY_BUILD_DIR} ${name}
-    DEPENDS MakeDictionary ${source}
+    DEPENDS MakeDictionary ${source} ${D_INPUTS}
     COMMENT "Making the dictionary ${name}" VERBATIM)
   set(capitalised "words written with a capital")
   if("--keep-capitalised" IN_LIST D_OPTIONS)
@@ -23,7 +25,8 @@ function(corvelline_dictionary name package source)
   endif()
   string(JOIN "" note "The words list \"${name}.txt\" was made from ${source} of the Debian "
     "package ${package}: its words were folded into the capitals A to Z, and ${capitalised} "
-    "or with other signs than letters were left out. The licence of the word list follows.")
+    "or with other signs than letters were left out, and so were Roman numerals and "
+    "abbreviations. The licence of the word list follows.")
   add_custom_command(OUTPUT ${copy}
     COMMAND ${CMAKE_COMMAND} -DOUT=${copy} -DNOTE=${note} -DCOPYRIGHT=${copyright}
       -DLICENCE=${D_LICENCE} -P ${licence_script}
@@ -32,19 +35,34 @@ function(corvelline_dictionary name package source)
 endfunction()
 
 set(GPL2 /usr/share/common-licenses/GPL-2)
+set(KEPT_WORDS ${CMAKE_CURRENT_SOURCE_DIR}/dictionaries)
+
+# German abbreviations are the entries of the German hunspell dictionary written with a dot.
+set(german_abbreviations ${CMAKE_CURRENT_BINARY_DIR}/German-abbreviations.txt)
+set(hunspell_german /usr/share/hunspell/de_DE.dic)
+add_custom_command(OUTPUT ${german_abbreviations}
+  COMMAND ${CMAKE_COMMAND} -DDIC=${hunspell_german} -DOUT=${german_abbreviations}
+    -P ${CMAKE_SOURCE_DIR}/cmake/HunspellAbbreviations.cmake
+  DEPENDS ${hunspell_german} ${CMAKE_SOURCE_DIR}/cmake/HunspellAbbreviations.cmake VERBATIM)
+
 set(GPL3 /usr/share/common-licenses/GPL-3)
 corvelline_dictionary("English Small" wamerican-small /usr/share/dict/american-english-small)
 corvelline_dictionary("English" wamerican /usr/share/dict/american-english)
 corvelline_dictionary("English Large" wamerican-huge /usr/share/dict/american-english-huge)
 corvelline_dictionary("British English" wbritish /usr/share/dict/british-english)
-corvelline_dictionary("French" wfrench /usr/share/dict/french LICENCE ${GPL2})
+# "aujourd'hui" is one word; "jusqu'" and "qu" are the stubs of elided words.
+corvelline_dictionary("French" wfrench /usr/share/dict/french LICENCE ${GPL2}
+  OPTIONS --apostrophes elision)
 # German writes its nouns with a capital, and its umlauts as AE, OE and UE in a crossword.
 corvelline_dictionary("German" wngerman /usr/share/dict/ngerman LICENCE ${GPL2}
-  OPTIONS --folding german --keep-capitalised)
+  OPTIONS --folding german --keep-capitalised --abbreviations ${german_abbreviations}
+  INPUTS ${german_abbreviations})
 corvelline_dictionary("Italian" witalian /usr/share/dict/italian LICENCE ${GPL3})
-corvelline_dictionary("Dutch" wdutch /usr/share/dict/dutch)
+# "auto's" is the plural AUTOS.
+corvelline_dictionary("Dutch" wdutch /usr/share/dict/dutch OPTIONS --apostrophes plural-s)
 # Offered under the GPL, the LGPL or the MPL; the game takes it under the GPL.
-corvelline_dictionary("Portuguese" wportuguese /usr/share/dict/portuguese LICENCE ${GPL2})
+corvelline_dictionary("Portuguese" wportuguese /usr/share/dict/portuguese LICENCE ${GPL2}
+  OPTIONS --kept "${KEPT_WORDS}/Portuguese kept.txt" INPUTS "${KEPT_WORDS}/Portuguese kept.txt")
 corvelline_dictionary("Spanish" wspanish /usr/share/dict/spanish)
 
 get_property(DICTIONARY_FILES GLOBAL PROPERTY CORVELLINE_DICTIONARY_FILES)
