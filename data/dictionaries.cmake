@@ -5,11 +5,13 @@ file(MAKE_DIRECTORY ${DICTIONARY_BUILD_DIR})
 set(licence_script ${CMAKE_SOURCE_DIR}/cmake/DictionaryLicence.cmake)
 
 # corvelline_dictionary(NAME PACKAGE SOURCE [LICENCE FILE] [OPTIONS MAKER-OPTIONS...]
-#                       [INPUTS FILES...])
+#                       [INPUTS FILES...] [HOW TEXT] [STANZA FILES])
 # LICENCE is the full licence text that the package's copyright file only names; INPUTS are
-# the lists that the options name, which the dictionary is made again after.
+# the lists that the options name, which the dictionary is made again after. HOW says how the
+# list was read, for the licence file's note. STANZA picks the one part of a copyright file
+# that covers many works ("dictionaries/es/*").
 function(corvelline_dictionary name package source)
-  cmake_parse_arguments(D "" "LICENCE" "OPTIONS;INPUTS" ${ARGN})
+  cmake_parse_arguments(D "" "LICENCE;HOW;STANZA" "OPTIONS;INPUTS" ${ARGN})
   set(cvd "${DICTIONARY_BUILD_DIR}/${name}.cvd")
   set(txt "${DICTIONARY_BUILD_DIR}/${name}.txt")
   set(copy "${DICTIONARY_BUILD_DIR}/${name} licence.txt")
@@ -24,12 +26,12 @@ function(corvelline_dictionary name package source)
     set(capitalised "words with a capital after the first letter")
   endif()
   string(JOIN "" note "The words list \"${name}.txt\" was made from ${source} of the Debian "
-    "package ${package}: its words were folded into the capitals A to Z, and ${capitalised} "
+    "package ${package}${D_HOW}: its words were folded into the capitals A to Z, and ${capitalised} "
     "or with other signs than letters were left out, and so were Roman numerals and "
     "abbreviations. The licence of the word list follows.")
   add_custom_command(OUTPUT ${copy}
     COMMAND ${CMAKE_COMMAND} -DOUT=${copy} -DNOTE=${note} -DCOPYRIGHT=${copyright}
-      -DLICENCE=${D_LICENCE} -P ${licence_script}
+      -DLICENCE=${D_LICENCE} -DSTANZA=${D_STANZA} -P ${licence_script}
     DEPENDS ${copyright} ${D_LICENCE} ${licence_script} VERBATIM)
   set_property(GLOBAL APPEND PROPERTY CORVELLINE_DICTIONARY_FILES ${cvd} ${txt} ${copy})
 endfunction()
@@ -63,7 +65,16 @@ corvelline_dictionary("Dutch" wdutch /usr/share/dict/dutch OPTIONS --apostrophes
 # Offered under the GPL, the LGPL or the MPL; the game takes it under the GPL.
 corvelline_dictionary("Portuguese" wportuguese /usr/share/dict/portuguese LICENCE ${GPL2}
   OPTIONS --kept "${KEPT_WORDS}/Portuguese kept.txt" INPUTS "${KEPT_WORDS}/Portuguese kept.txt")
-corvelline_dictionary("Spanish" wspanish /usr/share/dict/spanish)
+# Spanish is expanded from its hunspell dictionary, since the word list has no plural and no
+# verb form. The flags of this affix file from À on add enclitic pronouns (dámelo,
+# comérselo), which Spanish word games leave out; the entries written with a capital are names.
+set(hunspell_spanish /usr/share/hunspell/es_ES)
+corvelline_dictionary("Spanish" hunspell-es ${hunspell_spanish}.dic LICENCE ${GPL3}
+  STANZA "dictionaries/es/*"
+  HOW ", expanded into its forms by the affix file es_ES.aff (the forms with enclitic pronouns left out)"
+  OPTIONS --hunspell ${hunspell_spanish}.aff
+    --skip-flags "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäñòóôõöøùú"
+  INPUTS ${hunspell_spanish}.aff)
 
 get_property(DICTIONARY_FILES GLOBAL PROPERTY CORVELLINE_DICTIONARY_FILES)
 add_custom_target(dictionaries ALL

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DictionaryMaker.h"
+#include "HunspellExpansion.h"
 #include "game/WordsListText.h"
 
 namespace {
@@ -21,6 +22,8 @@ struct TArguments {
   std::string Name;
   std::string WordsListName;
   std::string Note;
+  std::string AffixFile;  // the source is a hunspell dictionary, to be expanded by these rules
+  std::string SkippedFlags;
   TMakerOptions Options;
 };
 
@@ -28,6 +31,7 @@ constexpr const char* Usage =
     "Usage: MakeDictionary [--words-list NAME] [--note TEXT] [--folding accents|german]\n"
     "                      [--keep-capitalised] [--apostrophes sign|elision|plural-s]\n"
     "                      [--abbreviations LIST] [--names LIST] [--kept LIST]\n"
+    "                      [--hunspell AFFIXES [--skip-flags FLAGS]]\n"
     "                      SOURCE FOLDER NAME\n";
 
 // Why a file gives no text: it is missing, a folder, or unreadable.
@@ -68,10 +72,10 @@ std::string ParseArguments(const std::vector<std::string>& texts, TArguments& ar
   const std::size_t count = texts.size();
   for (std::size_t i = 0; i < count; ++i) {
     const std::string& argument = texts[i];
-    const bool valued = argument == "--words-list" || argument == "--note" ||
-                        argument == "--folding" || argument == "--apostrophes" ||
-                        argument == "--abbreviations" || argument == "--names" ||
-                        argument == "--kept";
+    const bool valued =
+        argument == "--words-list" || argument == "--note" || argument == "--folding" ||
+        argument == "--apostrophes" || argument == "--abbreviations" || argument == "--names" ||
+        argument == "--kept" || argument == "--hunspell" || argument == "--skip-flags";
     if (valued && i + 1 == count)
       return argument + " needs a value";
     const std::string value = valued ? texts[++i] : "";
@@ -98,6 +102,10 @@ std::string ParseArguments(const std::vector<std::string>& texts, TArguments& ar
       lists.Names.push_back(value);
     } else if (argument == "--kept") {
       lists.Kept.push_back(value);
+    } else if (argument == "--hunspell") {
+      arguments.AffixFile = value;
+    } else if (argument == "--skip-flags") {
+      arguments.SkippedFlags = value;
     } else if (argument == "--keep-capitalised") {
       arguments.Options.KeepCapitalised = true;
     } else if (argument.starts_with("-") && argument.size() > 1) {
@@ -162,6 +170,22 @@ int RunDictionaryMaker(const std::vector<std::string>& argumentTexts, std::ostre
     err << arguments.Source << " is empty: no dictionary made\n";
     return 1;
   }
+  std::string expandedFrom;
+  if (!arguments.AffixFile.empty()) {
+    std::string affixes;
+    if (const std::string why = ReadWhole(arguments.AffixFile, affixes); !why.empty()) {
+      err << "Cannot read " << arguments.AffixFile << ": " << why << "\n";
+      return 1;
+    }
+    THunspellExpansion expansion = ExpandHunspell(source, affixes, arguments.SkippedFlags);
+    if (!expansion.Error.empty()) {
+      err << arguments.AffixFile << ": " << expansion.Error << "\n";
+      return 1;
+    }
+    expandedFrom = "the " + std::to_string(expansion.Forms) + " forms of " +
+                   std::to_string(expansion.Entries) + " hunspell entries: ";
+    source = std::move(expansion.Words);
+  }
   const TMadeDictionary dictionary = MakeDictionary(source, arguments.Options);
   if (dictionary.Words.empty()) {
     err << MakerReport(arguments.Name, dictionary) << arguments.Source
@@ -175,6 +199,6 @@ int RunDictionaryMaker(const std::vector<std::string>& argumentTexts, std::ostre
     err << "Cannot write the dictionary into " << arguments.Folder << "\n";
     return 1;
   }
-  out << MakerReport(arguments.Name, dictionary);
+  out << expandedFrom << MakerReport(arguments.Name, dictionary);
   return 0;
 }

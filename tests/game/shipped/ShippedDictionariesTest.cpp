@@ -51,7 +51,10 @@ const TShippedDictionary ShippedDictionaries[] = {
      "AMSTERDAM NEDERLAND NIXON BTW DVD HTTP"},
     {"Portuguese", 346000, 422000, "CASA CORACAO NAO VI LI MI XI",
      "LISBOA BRASIL PORTUGAL II XXX XIV KG"},
-    {"Spanish", 77000, 94000, "CASA ANO NINO ESPANOL", "MADRID NIXON"},
+    // The Spanish list holds "juan" and "maría" as common nouns, so those are not asked.
+    {"Spanish", 515000, 630000,
+     "CASA CASAS ANO NINO NINOS ESPANOL SOY ERES FUE TIENE VOY LIBROS HABLAMOS DIJO CIUDADES",
+     "MADRID NIXON CARLOS ESPANA"},
 };
 
 std::vector<std::string> Split(const char* words) {

@@ -89,4 +89,18 @@ TEST_F(MakerCommandTest, ListsOfNamesAndAbbreviationsAreReadFromFiles) {
   EXPECT_FALSE(Made("Other"));
 }
 
+TEST_F(MakerCommandTest, AHunspellDictionaryIsExpandedFirst) {
+  WriteTextFile(Temp.Path("es.aff"), "SET UTF-8\nSFX S Y 1\nSFX S 0 s [aeiou]\n");
+  WriteTextFile(Temp.Path("es.dic"), "3\ncasa/S\nMadrid\nni\xC3\xB1o/S\n");
+  EXPECT_EQ(Run({"--hunspell", Temp.Path("es.aff"), Temp.Path("es.dic"), Temp.Root(), "Mine"}), 0);
+  EXPECT_EQ(Out.str(),
+            "the 5 forms of 3 hunspell entries: Mine: 4 words from 5 lines read as "
+            "UTF-8; left out 1 capitalised\n");
+  EXPECT_EQ(ReadTextFile(Temp.Path("Mine.txt")), "CASA\r\nCASAS\r\nNINO\r\nNINOS\r\n");
+  EXPECT_EQ(Run({"--hunspell", Temp.Path("none.aff"), Temp.Path("es.dic"), Temp.Root(), "Other"}),
+            1);
+  EXPECT_EQ(Err.str(), "Cannot read " + Temp.Path("none.aff") + ": No such file or directory\n");
+  EXPECT_FALSE(Made("Other"));
+}
+
 }  // namespace
