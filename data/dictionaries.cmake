@@ -50,7 +50,30 @@ add_custom_command(OUTPUT ${german_abbreviations}
 set(GPL3 /usr/share/common-licenses/GPL-3)
 corvelline_dictionary("English Small" wamerican-small /usr/share/dict/american-english-small)
 corvelline_dictionary("English" wamerican /usr/share/dict/american-english)
-corvelline_dictionary("English Large" wamerican-huge /usr/share/dict/american-english-huge)
+# SCOWL, the source of the English lists, sorts its words into common words and names (with
+# the capitalised words, which hold places and given names too), each at levels from common
+# (10) to rare (95). The largest list writes some names in lower case too: a word it writes
+# so is left out where SCOWL has it as a name up to level 70 but not as a word at all up to
+# there (james, texas), and stays where it is a common word too (bill, rose).
+set(scowl /usr/share/dict/scowl)
+set(english_names "")
+set(english_words "")
+foreach(level 10 20 35 40 50 55 60 70)
+  foreach(kind english american)
+    foreach(part proper-names upper)
+      if(EXISTS ${scowl}/${kind}-${part}.${level})
+        list(APPEND english_names --names ${scowl}/${kind}-${part}.${level})
+      endif()
+    endforeach()
+    if(EXISTS ${scowl}/${kind}-words.${level})
+      list(APPEND english_words --common ${scowl}/${kind}-words.${level})
+    endif()
+  endforeach()
+endforeach()
+set(english_lists ${english_names} ${english_words})
+list(REMOVE_ITEM english_lists --names --common)
+corvelline_dictionary("English Large" wamerican-huge /usr/share/dict/american-english-huge
+  OPTIONS ${english_names} ${english_words} INPUTS ${english_lists})
 corvelline_dictionary("British English" wbritish /usr/share/dict/british-english)
 # "aujourd'hui" is one word; "jusqu'" and "qu" are the stubs of elided words.
 corvelline_dictionary("French" wfrench /usr/share/dict/french LICENCE ${GPL2}

@@ -111,7 +111,7 @@ int* ReasonToLeaveOutFolded(const std::string& word, const std::vector<std::stri
     return &leftOut.Numerals;
   if (LooksLikeAbbreviation(word) || options.Abbreviations.contains(word))
     return &leftOut.Abbreviations;
-  if (options.Names.contains(word))
+  if (options.Names.contains(word) && !options.CommonWords.contains(word))
     return &leftOut.Names;
   return nullptr;
 }
@@ -147,7 +147,10 @@ std::set<std::string> FoldedWordsOf(std::string_view listText, TFolding folding)
     line = line.substr(0, line.find('/'));
     if (line.ends_with('.'))
       line.remove_suffix(1);
-    if (auto folded = FoldWord(line, encoding, folding); folded && !folded->empty())
+    std::string word(line);
+    if (word.ends_with("'s"))  // "Patrick's", which a spelling list writes as "patricks" too
+      word.erase(word.size() - 2, 1);
+    if (auto folded = FoldWord(word, encoding, folding); folded && !folded->empty())
       words.insert(std::move(*folded));
   });
   return words;

@@ -24,10 +24,12 @@ struct TMakerOptions {
   // first letter alone is a capital stays; "NATO" and "McDonald" are still left out.
   bool KeepCapitalised = false;
   TApostrophes Apostrophes = TApostrophes::Sign;
-  // Folded words that lists of abbreviations and of names mark as such, and the words that
-  // stay all the same, since the language has them as ordinary words too ("bill", "rose").
+  // Folded words that lists of abbreviations and of names mark as such; the common words,
+  // which stay though a list of names has them too ("bill", "rose"); and the words that no
+  // rule of numerals, abbreviations or names takes ("vi", I saw, in Portuguese).
   std::set<std::string> Abbreviations;
   std::set<std::string> Names;
+  std::set<std::string> CommonWords;
   std::set<std::string> Kept;
 };
 
@@ -66,7 +68,8 @@ inline constexpr int LongestWord = 30;  // the widest board
 TMadeDictionary MakeDictionary(std::string_view sourceText, const TMakerOptions& options = {});
 
 // The folded words of a list of abbreviations or names, one a line. A line is read up to a
-// "/", so a hunspell dictionary serves as it stands, and a final "." is dropped ("usw.").
+// "/", so a hunspell dictionary serves as it stands, a final "." is dropped ("usw.") and so is
+// the apostrophe of a final "'s" ("Patrick's").
 std::set<std::string> FoldedWordsOf(std::string_view listText, TFolding folding);
 
 // The value of a Roman numeral written the usual way ("XIV", never "XIIII" or "IL"), or 0.

@@ -1,5 +1,6 @@
 #include "MakerCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DictionaryMaker.h"
@@ -30,7 +32,8 @@ struct TArguments {
 constexpr const char* Usage =
     "Usage: MakeDictionary [--words-list NAME] [--note TEXT] [--folding accents|german]\n"
     "                      [--keep-capitalised] [--apostrophes sign|elision|plural-s]\n"
-    "                      [--abbreviations LIST] [--names LIST] [--kept LIST]\n"
+    "                      [--abbreviations LIST] [--names LIST] [--common LIST]\n"
+    "                      [--kept LIST]\n"
     "                      [--hunspell AFFIXES [--skip-flags FLAGS]]\n"
     "                      SOURCE FOLDER NAME\n";
 
@@ -62,8 +65,14 @@ std::string ReadWordList(const std::string& path, TFolding folding, std::set<std
 struct TListOptions {
   std::vector<std::string> Abbreviations;
   std::vector<std::string> Names;
+  std::vector<std::string> CommonWords;
   std::vector<std::string> Kept;
 };
+
+// The options that take a value.
+constexpr std::string_view ValuedOptions[] = {
+    "--words-list", "--note",   "--folding", "--apostrophes", "--abbreviations",
+    "--names",      "--common", "--kept",    "--hunspell",    "--skip-flags"};
 
 // What is wrong with the arguments, or nothing.
 std::string ParseArguments(const std::vector<std::string>& texts, TArguments& arguments,
@@ -72,10 +81,8 @@ std::string ParseArguments(const std::vector<std::string>& texts, TArguments& ar
   const std::size_t count = texts.size();
   for (std::size_t i = 0; i < count; ++i) {
     const std::string& argument = texts[i];
-    const bool valued =
-        argument == "--words-list" || argument == "--note" || argument == "--folding" ||
-        argument == "--apostrophes" || argument == "--abbreviations" || argument == "--names" ||
-        argument == "--kept" || argument == "--hunspell" || argument == "--skip-flags";
+    const bool valued = std::find(std::begin(ValuedOptions), std::end(ValuedOptions), argument) !=
+                        std::end(ValuedOptions);
     if (valued && i + 1 == count)
       return argument + " needs a value";
     const std::string value = valued ? texts[++i] : "";
@@ -102,6 +109,8 @@ std::string ParseArguments(const std::vector<std::string>& texts, TArguments& ar
       lists.Names.push_back(value);
     } else if (argument == "--kept") {
       lists.Kept.push_back(value);
+    } else if (argument == "--common") {
+      lists.CommonWords.push_back(value);
     } else if (argument == "--hunspell") {
       arguments.AffixFile = value;
     } else if (argument == "--skip-flags") {
@@ -130,6 +139,7 @@ std::string ReadWordLists(const TListOptions& lists, TMakerOptions& options) {
   const std::pair<const std::vector<std::string>*, std::set<std::string>*> all[] = {
       {&lists.Abbreviations, &options.Abbreviations},
       {&lists.Names, &options.Names},
+      {&lists.CommonWords, &options.CommonWords},
       {&lists.Kept, &options.Kept}};
   for (const auto& [paths, words] : all) {
     for (const auto& path : *paths) {

@@ -30,15 +30,16 @@ struct TShippedDictionary {
                          // elided words, and words folded the wrong way
 };
 
-// Between them the lists hold lower-case "texas" and "paris" (English Large), "paris" (French)
-// and "Nato" (German, where capitalised words stay), so those are not asked of them.
+// Between them the lists hold lower-case "paris" (French) and "Nato" (German, where
+// capitalised words stay), so those are not asked of them.
 const TShippedDictionary ShippedDictionaries[] = {
     {"English Small", 36000, 44000, "CAT HOUSE RUNNING MIX",
      "NIXON TEXAS PARIS SN XXXV LXII KG MPH"},
     {"English", 58000, 70000, "CAT HOUSE RUNNING MIX CIVIL PSST BRR NTH",
      "NIXON TEXAS PARIS SN XXXV LXII KG MPH BLVD"},
-    {"English Large", 225000, 272000, "CAT HOUSE RUNNING ZYZZYVA MIX CIVIL CWM HMM NTH PSST BRR",
-     "NIXON SN NATO XXXV LXII KG MPH BLVD"},
+    {"English Large", 225000, 272000,
+     "CAT HOUSE RUNNING ZYZZYVA MIX CIVIL CWM HMM NTH PSST BRR BILL ROSE MARK",
+     "NIXON SN NATO XXXV LXII KG MPH BLVD JAMES PATRICKS TEXAS PARIS"},
     {"British English", 57000, 70000, "CAT COLOUR HOUSE RUNNING MIX CIVIL",
      "NIXON TEXAS LONDON SN XXXV LXII KG MPH"},
     {"French", 293000, 358000, "MAISON ECOLE COEUR ETRE AUJOURDHUI PRESQUILE QUELQUUN DIX",

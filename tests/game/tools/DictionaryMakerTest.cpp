@@ -271,14 +271,20 @@ TEST(DictionaryMakerTest, ListsOfAbbreviationsAndNamesLeaveTheirWordsOutUnlessKe
   const std::string hunspell = "4\nusw.\nHaus/Tpm\nstra\xC3\x9F\x65/N\n\xC3\xA4rger\n";
   EXPECT_EQ(FoldedWordsOf(hunspell, TFolding::German),
             (std::set<std::string>{"AERGER", "HAUS", "STRASSE", "USW"}));
+  EXPECT_EQ(FoldedWordsOf("Patrick\nPatrick's\nO'Neil\n", TFolding::Accents),
+            (std::set<std::string>{"PATRICK", "PATRICKS"}));
   TMakerOptions options;
   options.Abbreviations = {"GOVT"};
-  options.Names = {"JAMES", "BILL", "TEXAS"};
-  options.Kept = {"BILL"};
-  const auto dictionary = MakeDictionary("govt\njames\nbill\ntexas\ncat\n", options);
-  EXPECT_EQ(dictionary.Words, (std::vector<std::string>{"BILL", "CAT"}));
-  EXPECT_EQ(dictionary.LeftOut.Abbreviations, 1);
+  options.Names = {"JAMES", "BILL", "TEXAS", "KB"};
+  options.CommonWords = {"BILL", "KB"};
+  options.Kept = {"VI"};
+  const auto dictionary =
+      MakeDictionary("govt\njames\nbill\ntexas\ncat\nkb\nvi\nvii\nviii\n", options);
+  // A common word is no name, but still an abbreviation; a kept word is no numeral.
+  EXPECT_EQ(dictionary.Words, (std::vector<std::string>{"BILL", "CAT", "VI"}));
+  EXPECT_EQ(dictionary.LeftOut.Abbreviations, 2);
   EXPECT_EQ(dictionary.LeftOut.Names, 2);
+  EXPECT_EQ(dictionary.LeftOut.Numerals, 2);
 }
 
 TEST(DictionaryMakerTest, ApostrophesFollowTheLanguage) {

@@ -80,7 +80,7 @@ TEST_F(MakerCommandTest, ListsOfNamesAndAbbreviationsAreReadFromFiles) {
   WriteTextFile(Temp.Path("names"), "James\nBill\n");
   WriteTextFile(Temp.Path("common"), "bill\n");
   WriteTextFile(Temp.Path("abbreviations"), "govt.\n");
-  EXPECT_EQ(Run({"--names", Temp.Path("names"), "--kept", Temp.Path("common"), "--abbreviations",
+  EXPECT_EQ(Run({"--names", Temp.Path("names"), "--common", Temp.Path("common"), "--abbreviations",
                  Temp.Path("abbreviations"), Temp.Path("words"), Temp.Root(), "Mine"}),
             0);
   EXPECT_EQ(ReadTextFile(Temp.Path("Mine.txt")), "BILL\r\nCAT\r\n");
