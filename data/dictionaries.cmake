@@ -48,13 +48,13 @@ add_custom_command(OUTPUT ${german_abbreviations}
   DEPENDS ${hunspell_german} ${CMAKE_SOURCE_DIR}/cmake/HunspellAbbreviations.cmake VERBATIM)
 
 set(GPL3 /usr/share/common-licenses/GPL-3)
-corvelline_dictionary("English Small" wamerican-small /usr/share/dict/american-english-small)
-corvelline_dictionary("English" wamerican /usr/share/dict/american-english)
-# SCOWL, the source of the English lists, sorts its words into common words and names (with
-# the capitalised words, which hold places and given names too), each at levels from common
-# (10) to rare (95). The largest list writes some names in lower case too: a word it writes
-# so is left out where SCOWL has it as a name up to level 70 but not as a word at all up to
-# there (james, texas), and stays where it is a common word too (bill, rose).
+# SCOWL, the source of the English lists, sorts its words into common words, names (with
+# the capitalised words, which hold places and given names too) and abbreviations, each at
+# levels from common (10) to rare (95). Its abbreviations hold words of the game too (app,
+# bio, admin), so only those whose ending no common word has go (govt, assn). The largest list
+# writes some names in lower case too: a word it writes so is left out where SCOWL has it as
+# a name up to level 70 but not as a word up to there (james, texas), and stays where it is a
+# common word too (bill, rose).
 set(scowl /usr/share/dict/scowl)
 set(english_names "")
 set(english_words "")
@@ -70,11 +70,23 @@ foreach(level 10 20 35 40 50 55 60 70)
     endif()
   endforeach()
 endforeach()
-set(english_lists ${english_names} ${english_words})
-list(REMOVE_ITEM english_lists --names --common)
+file(GLOB english_abbreviation_files ${scowl}/english-abbreviations.*
+  ${scowl}/american-abbreviations.* ${scowl}/british-abbreviations.*)
+set(english_abbreviations "")
+foreach(file IN LISTS english_abbreviation_files)
+  list(APPEND english_abbreviations --abbreviations-by-ending ${file})
+endforeach()
+set(english_options ${english_abbreviations} ${english_words})
+set(english_inputs ${english_abbreviation_files} ${english_names} ${english_words})
+list(REMOVE_ITEM english_inputs --names --common)
+corvelline_dictionary("English Small" wamerican-small /usr/share/dict/american-english-small
+  OPTIONS ${english_options} INPUTS ${english_inputs})
+corvelline_dictionary("English" wamerican /usr/share/dict/american-english
+  OPTIONS ${english_options} INPUTS ${english_inputs})
 corvelline_dictionary("English Large" wamerican-huge /usr/share/dict/american-english-huge
-  OPTIONS ${english_names} ${english_words} INPUTS ${english_lists})
-corvelline_dictionary("British English" wbritish /usr/share/dict/british-english)
+  OPTIONS ${english_options} ${english_names} INPUTS ${english_inputs})
+corvelline_dictionary("British English" wbritish /usr/share/dict/british-english
+  OPTIONS ${english_options} INPUTS ${english_inputs})
 # "aujourd'hui" is one word; "jusqu'" and "qu" are the stubs of elided words.
 corvelline_dictionary("French" wfrench /usr/share/dict/french LICENCE ${GPL2}
   OPTIONS --apostrophes elision)

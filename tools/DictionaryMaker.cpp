@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "WordFolding.h"
@@ -102,14 +103,42 @@ bool IsListedNumeral(const std::string& word, const std::vector<std::string>& so
          (value < 3999 && Holds(sorted, RomanNumeral(value + 1)));
 }
 
+bool IsConsonant(char letter) {
+  return std::string_view("AEIOUY").find(letter) == std::string_view::npos;
+}
+
+// How many of the common words end in each pair of letters.
+std::map<std::string, int> CommonEndings(const std::set<std::string>& commonWords) {
+  std::map<std::string, int> endings;
+  for (const auto& word : commonWords) {
+    if (word.size() >= 2)
+      ++endings[word.substr(word.size() - 2)];
+  }
+  return endings;
+}
+
+// W after a vowel is one too: "newt" and "howl" end in a vowel and a consonant.
+bool EndsAsNoWordDoes(const std::string& word, const std::map<std::string, int>& endings) {
+  if (word.size() < 3)
+    return false;
+  const char last = word.back();
+  const char before = word[word.size() - 2];
+  if (!IsConsonant(last) || !IsConsonant(before) || before == 'W' || last == before)
+    return false;
+  const auto at = endings.find(word.substr(word.size() - 2));
+  return at == endings.end() || at->second < 5;
+}
+
 // Numerals, abbreviations and names, found among the folded words.
 int* ReasonToLeaveOutFolded(const std::string& word, const std::vector<std::string>& sorted,
-                            const TMakerOptions& options, TLeftOut& leftOut) {
+                            const TMakerOptions& options, const std::map<std::string, int>& endings,
+                            TLeftOut& leftOut) {
   if (options.Kept.contains(word))
     return nullptr;
   if (IsListedNumeral(word, sorted))
     return &leftOut.Numerals;
-  if (LooksLikeAbbreviation(word) || options.Abbreviations.contains(word))
+  if (LooksLikeAbbreviation(word) || options.Abbreviations.contains(word) ||
+      (options.AbbreviationsByEnding.contains(word) && EndsAsNoWordDoes(word, endings)))
     return &leftOut.Abbreviations;
   if (options.Names.contains(word) && !options.CommonWords.contains(word))
     return &leftOut.Names;
@@ -119,8 +148,10 @@ int* ReasonToLeaveOutFolded(const std::string& word, const std::vector<std::stri
 void LeaveOutNonWords(const TMakerOptions& options, TMadeDictionary& dictionary) {
   std::vector<std::string> kept;
   kept.reserve(dictionary.Words.size());
+  const auto endings = CommonEndings(options.CommonWords);
   for (auto& word : dictionary.Words) {
-    if (int* reason = ReasonToLeaveOutFolded(word, dictionary.Words, options, dictionary.LeftOut))
+    if (int* reason =
+            ReasonToLeaveOutFolded(word, dictionary.Words, options, endings, dictionary.LeftOut))
       ++*reason;
     else
       kept.push_back(word);

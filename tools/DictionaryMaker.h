@@ -28,6 +28,10 @@ struct TMakerOptions {
   // which stay though a list of names has them too ("bill", "rose"); and the words that no
   // rule of numerals, abbreviations or names takes ("vi", I saw, in Portuguese).
   std::set<std::string> Abbreviations;
+  // Words that a list marks as abbreviations though many are words of the game as well (app,
+  // bio, admin): one goes only where its ending shows it cannot be read as a word, two
+  // different consonants that end fewer than five of the common words (govt, assn, natl).
+  std::set<std::string> AbbreviationsByEnding;
   std::set<std::string> Names;
   std::set<std::string> CommonWords;
   std::set<std::string> Kept;

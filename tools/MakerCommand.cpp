@@ -32,7 +32,8 @@ struct TArguments {
 constexpr const char* Usage =
     "Usage: MakeDictionary [--words-list NAME] [--note TEXT] [--folding accents|german]\n"
     "                      [--keep-capitalised] [--apostrophes sign|elision|plural-s]\n"
-    "                      [--abbreviations LIST] [--names LIST] [--common LIST]\n"
+    "                      [--abbreviations LIST] [--abbreviations-by-ending LIST]\n"
+    "                      [--names LIST] [--common LIST]\n"
     "                      [--kept LIST]\n"
     "                      [--hunspell AFFIXES [--skip-flags FLAGS]]\n"
     "                      SOURCE FOLDER NAME\n";
@@ -64,6 +65,7 @@ std::string ReadWordList(const std::string& path, TFolding folding, std::set<std
 
 struct TListOptions {
   std::vector<std::string> Abbreviations;
+  std::vector<std::string> AbbreviationsByEnding;
   std::vector<std::string> Names;
   std::vector<std::string> CommonWords;
   std::vector<std::string> Kept;
@@ -71,8 +73,8 @@ struct TListOptions {
 
 // The options that take a value.
 constexpr std::string_view ValuedOptions[] = {
-    "--words-list", "--note",   "--folding", "--apostrophes", "--abbreviations",
-    "--names",      "--common", "--kept",    "--hunspell",    "--skip-flags"};
+    "--words-list", "--note", "--folding",  "--apostrophes", "--abbreviations",          "--names",
+    "--common",     "--kept", "--hunspell", "--skip-flags",  "--abbreviations-by-ending"};
 
 // What is wrong with the arguments, or nothing.
 std::string ParseArguments(const std::vector<std::string>& texts, TArguments& arguments,
@@ -105,6 +107,8 @@ std::string ParseArguments(const std::vector<std::string>& texts, TArguments& ar
         return "Unknown apostrophes " + value;
     } else if (argument == "--abbreviations") {
       lists.Abbreviations.push_back(value);
+    } else if (argument == "--abbreviations-by-ending") {
+      lists.AbbreviationsByEnding.push_back(value);
     } else if (argument == "--names") {
       lists.Names.push_back(value);
     } else if (argument == "--kept") {
@@ -138,6 +142,7 @@ std::string ParseArguments(const std::vector<std::string>& texts, TArguments& ar
 std::string ReadWordLists(const TListOptions& lists, TMakerOptions& options) {
   const std::pair<const std::vector<std::string>*, std::set<std::string>*> all[] = {
       {&lists.Abbreviations, &options.Abbreviations},
+      {&lists.AbbreviationsByEnding, &options.AbbreviationsByEnding},
       {&lists.Names, &options.Names},
       {&lists.CommonWords, &options.CommonWords},
       {&lists.Kept, &options.Kept}};

@@ -2,12 +2,14 @@
 // list, one word a line, in UTF-8 or ISO-8859-1:
 //   MakeDictionary [--words-list NAME] [--note TEXT] [--folding accents|german]
 //                  [--keep-capitalised] [--apostrophes sign|elision|plural-s]
-//                  [--abbreviations LIST] [--names LIST] [--common LIST] [--kept LIST]
+//                  [--abbreviations LIST] [--abbreviations-by-ending LIST] [--names LIST]
+//                  [--common LIST] [--kept LIST]
 //                  [--hunspell AFFIXES [--skip-flags FLAGS]] SOURCE FOLDER NAME
 // Words written with a capital are left out unless --keep-capitalised is given; then only
 // those with a capital after the first letter are. --folding german writes ä ö ü as AE OE UE.
 // The words of an --abbreviations or --names list are left out, a name unless a --common
-// list has it; a --kept list's words stay, whatever rule would take them. With --hunspell the
+// list has it, and those of an --abbreviations-by-ending list where their ending is no
+// common word's; a --kept list's words stay, whatever rule would take them. With --hunspell the
 // source is a hunspell dictionary, whose entries are expanded into their forms by the affix file
 // first; the affixes of the skipped flags are not applied. A source that cannot be read, is empty
 // or gives no word makes no dictionary.

@@ -287,6 +287,16 @@ TEST(DictionaryMakerTest, ListsOfAbbreviationsAndNamesLeaveTheirWordsOutUnlessKe
   EXPECT_EQ(dictionary.LeftOut.Numerals, 2);
 }
 
+TEST(DictionaryMakerTest, AListOfAbbreviationsThatAreWordsToo) {
+  TMakerOptions options;
+  options.AbbreviationsByEnding = {"GOVT", "ASSN", "APP", "BIO", "ADMIN", "DEPT", "ETC", "NEWT"};
+  // Many common words end in "PT" (kept, slept), none in "VT", "SN" or "TC".
+  options.CommonWords = {"KEPT", "SLEPT", "ADEPT", "EXCEPT", "ACCEPT", "CAT", "DOG"};
+  const auto dictionary = MakeDictionary("govt\nassn\napp\nbio\nadmin\ndept\netc\ncat\n", options);
+  EXPECT_EQ(dictionary.Words, (std::vector<std::string>{"ADMIN", "APP", "BIO", "CAT", "DEPT"}));
+  EXPECT_EQ(dictionary.LeftOut.Abbreviations, 3);
+}
+
 TEST(DictionaryMakerTest, ApostrophesFollowTheLanguage) {
   const std::string source =
       "aujourd'hui\naujourd'\njusqu'\nqu\npuisqu\npresqu'\xC3\xAEle\ntraveller's\n"
