@@ -161,6 +161,9 @@ TEST_F(ShippedDictionariesTest, LicencesSayHowTheListWasMadeAndCarryTheFullText)
       {"English", "Kevin Atkinson"},
       {"French", "GNU GENERAL PUBLIC LICENSE\n                       Version 2"},
       {"Italian", "GNU GENERAL PUBLIC LICENSE\n                       Version 3"},
+      // Of the copyright of all the hunspell dictionaries, the part for Spanish.
+      {"Spanish", "Files: dictionaries/es/*\nCopyright: Santiago Bosio"},
+      {"Spanish", "GNU GENERAL PUBLIC LICENSE\n                       Version 3"},
   };
   for (const auto& [name, text] : licences) {
     const std::string licence =
@@ -168,6 +171,7 @@ TEST_F(ShippedDictionariesTest, LicencesSayHowTheListWasMadeAndCarryTheFullText)
     EXPECT_TRUE(licence.starts_with("The words list \"" + std::string(name) + ".txt\" was made "))
         << name;
     EXPECT_NE(licence.find(text), std::string::npos) << name;
+    EXPECT_EQ(licence.find("Files: dictionaries/fr_FR/"), std::string::npos) << name;
   }
 }
 
