@@ -1,6 +1,7 @@
 #include "HunspellExpansion.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -13,6 +14,13 @@
 namespace {
 
 using TFlags = std::vector<int>;
+
+// A count or an alias number as the file writes it; -1 for anything else.
+int NumberOf(std::string_view text) {
+  int number = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && number >= 0 ? number : -1;
+}
 
 // One position of an affix's condition: any character, or one of a set, or none of it.
 struct TConditionPart {
@@ -59,9 +67,9 @@ class TAffixFile {
   TFlags ParseFlags(std::string_view text) {
     TFlags flags;
     if (!Aliases.empty() && !text.empty() && text.find_first_not_of("0123456789") == text.npos) {
-      const auto alias = static_cast<std::size_t>(std::stoul(std::string(text)));
-      if (alias >= 1 && alias <= Aliases.size())
-        return Aliases[alias - 1];
+      const int alias = NumberOf(text);
+      if (alias >= 1 && static_cast<std::size_t>(alias) <= Aliases.size())
+        return Aliases[static_cast<std::size_t>(alias) - 1];
       return flags;
     }
     return ParseFlagText(text);
@@ -191,7 +199,7 @@ std::string ReadAffixFile(std::string_view text, TAffixFile& file) {
     const std::string_view key = fields[0];
     if (key == "AF" && fields.size() >= 2) {
       if (aliasesToCome == 0 && file.Aliases.empty())
-        aliasesToCome = std::stoi(std::string(fields[1]));
+        aliasesToCome = std::max(NumberOf(fields[1]), 0);
       else if (aliasesToCome-- > 0)
         file.Aliases.push_back(file.ParseFlagText(fields[1]));
     } else if (fields.size() >= 2 && (key == "NEEDAFFIX" || key == "PSEUDOROOT")) {
@@ -208,11 +216,12 @@ std::string ReadAffixFile(std::string_view text, TAffixFile& file) {
       const std::string flag = std::string(key) + " " + std::string(fields[1]);
       auto at = pending.find(flag);
       if (at == pending.end() || at->second.first == 0) {
-        if (fields[2] != "Y" && fields[2] != "N") {
+        const int count = NumberOf(fields[3]);
+        if ((fields[2] != "Y" && fields[2] != "N") || count < 0) {
           error = "line " + std::to_string(number) + " of the affix file: no affix header";
           return;
         }
-        pending[flag] = {std::stoi(std::string(fields[3])), fields[2] == "Y"};
+        pending[flag] = {count, fields[2] == "Y"};
         return;
       }
       --at->second.first;

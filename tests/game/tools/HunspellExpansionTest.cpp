@@ -101,6 +101,13 @@ TEST(HunspellExpansionTest, ConditionsAndStripsMustFitTheWord) {
 TEST(HunspellExpansionTest, AnAffixWithoutItsHeaderIsAnError) {
   EXPECT_EQ(ExpandHunspell("1\ncasa/S\n", "SFX S 0 s .\n").Error,
             "line 1 of the affix file: no affix header");
+  EXPECT_EQ(ExpandHunspell("1\ncasa/S\n", "SFX S Y many\nSFX S 0 s .\n").Error,
+            "line 1 of the affix file: no affix header");
+  // Counts and aliases that are no numbers, or too big for one, are no flags.
+  const THunspellExpansion broken =
+      ExpandHunspell("1\ncasa/99999999999999999999\n", "AF x\nAF S\nSFX S Y 1\nSFX S 0 s .\n");
+  EXPECT_EQ(broken.Error, "");
+  EXPECT_EQ(Forms(broken), (std::vector<std::string>{"casa"}));
 }
 
 }  // namespace
