@@ -4,12 +4,13 @@
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
 
-# The word lists are the sources of the shipped dictionaries; base-files gives the full
-# texts of the licences some of them name.
+# The word lists and the Spanish hunspell dictionary are the sources of the shipped
+# dictionaries; the German hunspell dictionary marks the German abbreviations, and SCOWL's
+# lists the English names. base-files gives the full texts of the licences some of them name.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libfontconfig-dev
   wamerican-small wamerican wamerican-huge wbritish wfrench wngerman witalian wdutch
-  wportuguese wspanish base-files fonts-wine xvfb xauth xdotool)
+  wportuguese hunspell-es hunspell-de-de scowl base-files fonts-wine xvfb xauth xdotool)
 if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     desktop-file-utils xdg-utils libx11-dev appstream lintian dpkg-dev groff-base)

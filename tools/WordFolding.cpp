@@ -1,5 +1,6 @@
 #include "WordFolding.h"
 
+#include <QString>
 #include <array>
 
 #include "foundation/Utf8.h"
@@ -82,18 +83,64 @@ TUnfoldable WhyUnfoldable(char32_t code) {
 
 }  // namespace
 
-TSourceEncoding DetectEncoding(std::string_view text) {
+TLineBytes LineBytes(std::string_view line) {
+  TLineBytes bytes = TLineBytes::Ascii;
   char32_t code = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = DecodeUtf8(text, i, code);
+  for (std::size_t i = 0; i < line.size();) {
+    if (static_cast<unsigned char>(line[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = DecodeUtf8(line, i, code);
     if (length == 0)
-      return TSourceEncoding::Latin1;
+      return TLineBytes::NotUtf8;
+    bytes = TLineBytes::Utf8;
     i += length;
   }
-  return TSourceEncoding::Utf8;
+  return bytes;
 }
 
+TSourceEncoding DetectEncoding(std::string_view text) {
+  long long utf8 = 0;
+  long long broken = 0;
+  ForEachSourceLine(text, [&](std::string_view line, int) {
+    const TLineBytes bytes = LineBytes(line);
+    utf8 += bytes == TLineBytes::Utf8;
+    broken += bytes == TLineBytes::NotUtf8;
+  });
+  return broken > utf8 ? TSourceEncoding::Latin1 : TSourceEncoding::Utf8;
+}
+
+const char* EncodingName(TSourceEncoding encoding) {
+  return encoding == TSourceEncoding::Utf8 ? "UTF-8" : "ISO-8859-1";
+}
+
+namespace {
+
+// Only a character from U+0300 on can combine with another, and its lead byte is 0xCC or more.
+bool MayNeedComposing(std::string_view word) {
+  for (const char c : word) {
+    if (static_cast<unsigned char>(c) >= 0xCC)
+      return true;
+  }
+  return false;
+}
+
+std::string Composed(std::string_view word) {
+  const QString text = QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+  const QByteArray composed = text.normalized(QString::NormalizationForm_C).toUtf8();
+  return std::string(composed.constData(), static_cast<std::size_t>(composed.size()));
+}
+
+}  // namespace
+
 TSourceWord ReadSourceWord(std::string_view word, TSourceEncoding encoding, TFolding folding) {
+  std::string composed;
+  if (encoding == TSourceEncoding::Utf8 && MayNeedComposing(word) &&
+      LineBytes(word) == TLineBytes::Utf8) {
+    composed = Composed(word);
+    word = composed;
+  }
   TSourceWord read;
   for (std::size_t i = 0; i < word.size();) {
     char32_t code = static_cast<unsigned char>(word[i]);

@@ -2,6 +2,7 @@
 // a language other than English.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <numeric>
 #include <set>
@@ -23,23 +24,38 @@ struct TShippedDictionary {
   // the package. Names that get in push a list over the top, broken folding drops it below.
   int FewestWords;
   int MostWords;
-  const char* Words;     // common words of the language
-  const char* NotWords;  // names, places and abbreviations, and words folded the wrong way
+  const char* Words;     // everyday words and forms of the language, and words that look like
+                         // numerals or abbreviations ("MIX", "PSST")
+  const char* NotWords;  // names and places, Roman numerals, abbreviations, the stubs of
+                         // elided words, and words folded the wrong way
 };
 
-// Between them the lists hold lower-case "texas" and "paris" (English Large), "paris" (French)
-// and "Nato" (German, where capitalised words stay), so those are not asked of them.
+// Between them the lists hold lower-case "paris" (French) and "Nato" (German, where
+// capitalised words stay), so those are not asked of them.
 const TShippedDictionary ShippedDictionaries[] = {
-    {"English Small", 36000, 44000, "CAT HOUSE RUNNING", "NIXON TEXAS PARIS SN"},
-    {"English", 58000, 70000, "CAT HOUSE RUNNING", "NIXON TEXAS PARIS SN"},
-    {"English Large", 225000, 272000, "CAT HOUSE RUNNING ZYZZYVA", "NIXON SN NATO"},
-    {"British English", 57000, 70000, "CAT COLOUR HOUSE RUNNING", "NIXON TEXAS LONDON SN"},
-    {"French", 293000, 358000, "MAISON ECOLE COEUR ETRE", "NIXON MARSEILLE LYON FRANCOIS"},
-    {"German", 320000, 391000, "HAUS MAEDCHEN STRASSE GRUEN UEBER", "ADAC GMBH MADCHEN GRUN"},
-    {"Italian", 96000, 117000, "CASA CITTA ESSERE PERCHE", "ROMA ADAMO AFRICA MILANO"},
-    {"Dutch", 314000, 383000, "HUIS IJS FIETS KOFFIE", "AMSTERDAM NEDERLAND NIXON"},
-    {"Portuguese", 346000, 422000, "CASA CORACAO NAO", "LISBOA BRASIL PORTUGAL"},
-    {"Spanish", 77000, 94000, "CASA ANO NINO ESPANOL", "MADRID NIXON"},
+    {"English Small", 36000, 44000, "CAT HOUSE RUNNING MIX",
+     "NIXON TEXAS PARIS SN XXXV LXII KG MPH"},
+    {"English", 58000, 70000, "CAT HOUSE RUNNING MIX CIVIL PSST BRR NTH NEWT DEPT",
+     "NIXON TEXAS PARIS SN XXXV LXII KG MPH BLVD GOVT ASSN ETC"},
+    {"English Large", 225000, 272000,
+     "CAT HOUSE RUNNING ZYZZYVA MIX CIVIL CWM HMM NTH PSST BRR NEWT APP BIO BILL ROSE MARK",
+     "NIXON SN NATO XXXV LXII KG MPH BLVD GOVT JAMES PATRICKS TEXAS PARIS"},
+    {"British English", 57000, 70000, "CAT COLOUR HOUSE RUNNING MIX CIVIL NEWT",
+     "NIXON TEXAS LONDON SN XXXV LXII KG MPH GOVT"},
+    {"French", 293000, 358000, "MAISON ECOLE COEUR ETRE AUJOURDHUI PRESQUILE QUELQUUN DIX",
+     "NIXON MARSEILLE LYON FRANCOIS QU JUSQU LORSQU PUISQU QUELQU QUOIQU KG"},
+    {"German", 320000, 391000, "HAUS MAEDCHEN STRASSE GRUEN UEBER JA JAHR JETZT MIX",
+     "ADAC GMBH MADCHEN GRUN USW BZW PKW"},
+    {"Italian", 96000, 117000, "CASA CITTA ESSERE PERCHE DI CI VI MI",
+     "ROMA ADAMO AFRICA MILANO KG"},
+    {"Dutch", 315000, 385000, "HUIS IJS FIETS KOFFIE AUTOS FOTOS BABYS MENUS PIANOS",
+     "AMSTERDAM NEDERLAND NIXON BTW DVD HTTP"},
+    {"Portuguese", 346000, 422000, "CASA CORACAO NAO VI LI MI XI",
+     "LISBOA BRASIL PORTUGAL II XXX XIV KG"},
+    // The Spanish list holds "juan" and "maría" as common nouns, so those are not asked.
+    {"Spanish", 515000, 630000,
+     "CASA CASAS ANO NINO NINOS ESPANOL SOY ERES FUE TIENE VOY LIBROS HABLAMOS DIJO CIUDADES",
+     "MADRID NIXON CARLOS ESPANA"},
 };
 
 std::vector<std::string> Split(const char* words) {
@@ -103,16 +119,23 @@ TEST_F(ShippedDictionariesTest, EveryListIsLettersAtoZWithScoresAndWeightsFitFor
     for (const auto& word : Split(shipped.NotWords))
       EXPECT_FALSE(words.Contains(word)) << word;
 
+    std::array<bool, LettersCount> occurs{};
+    for (int i = 0; i < words.Count(); ++i) {
+      for (const char letter : words.Entry(i))
+        occurs[letter - 'A'] = true;
+    }
     for (int letter = 0; letter < LettersCount; ++letter) {
       EXPECT_GE(dictionary.LetterScores[letter], 1) << char('A' + letter);
       EXPECT_LE(dictionary.LetterScores[letter], 10) << char('A' + letter);
+      // Every letter of the list can be drawn.
+      EXPECT_EQ(dictionary.LetterProbabilities[letter] > 0, occurs[letter]) << char('A' + letter);
     }
-    // Each weight is cut off to a whole number per thousand, so a little goes missing.
+    // Each weight is rounded to a whole number per thousand, and a rare letter's raised to 1.
     const int weights = std::accumulate(dictionary.LetterProbabilities.begin(),
                                         dictionary.LetterProbabilities.end(), 0);
     EXPECT_EQ(weights, dictionary.LetterProbabilitiesSum);
-    EXPECT_GE(weights, 975);
-    EXPECT_LE(weights, 1000);
+    EXPECT_GE(weights, 987);
+    EXPECT_LE(weights, 1026);
     ++checked;
   }
   EXPECT_EQ(checked, std::size(ShippedDictionaries));
@@ -138,6 +161,9 @@ TEST_F(ShippedDictionariesTest, LicencesSayHowTheListWasMadeAndCarryTheFullText)
       {"English", "Kevin Atkinson"},
       {"French", "GNU GENERAL PUBLIC LICENSE\n                       Version 2"},
       {"Italian", "GNU GENERAL PUBLIC LICENSE\n                       Version 3"},
+      // Of the copyright of all the hunspell dictionaries, the part for Spanish.
+      {"Spanish", "Files: dictionaries/es/*\nCopyright: Santiago Bosio"},
+      {"Spanish", "GNU GENERAL PUBLIC LICENSE\n                       Version 3"},
   };
   for (const auto& [name, text] : licences) {
     const std::string licence =
@@ -145,6 +171,7 @@ TEST_F(ShippedDictionariesTest, LicencesSayHowTheListWasMadeAndCarryTheFullText)
     EXPECT_TRUE(licence.starts_with("The words list \"" + std::string(name) + ".txt\" was made "))
         << name;
     EXPECT_NE(licence.find(text), std::string::npos) << name;
+    EXPECT_EQ(licence.find("Files: dictionaries/fr_FR/"), std::string::npos) << name;
   }
 }
 
