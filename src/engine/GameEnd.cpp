@@ -1,6 +1,7 @@
 #include "engine/GameEnd.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/BestWords.h"
 
@@ -70,6 +71,13 @@ bool CanPutAnyWord(const TGameState& state, const TDictionary& dictionary,
 
 bool IsGameOver(const TGameState& state, const TDictionary& dictionary, const TLexicon& lexicon) {
   return state.LetterChangesCount() <= 0 && !CanPutAnyWord(state, dictionary, lexicon);
+}
+
+void MarkGameFinished(TGame& game) {
+  TGameState state = game.State();
+  state.SetFinished(true);
+  state.SetGameModified(true);
+  game.TakeState(std::move(state));
 }
 
 TGameSummary SummaryOf(const TGameState& state) {

@@ -9,6 +9,7 @@
 
 #include "engine/Board.h"
 #include "engine/Dictionary.h"
+#include "engine/Game.h"
 #include "engine/GameState.h"
 #include "engine/Lexicon.h"
 
@@ -34,3 +35,7 @@ struct TGameSummary {
   bool operator==(const TGameSummary&) const = default;
 };
 TGameSummary SummaryOf(const TGameState& state);
+
+// Marks the game as finished and counted, so that a finished game loaded again is not counted
+// a second time; the game counts as modified, so that the mark is offered for saving.
+void MarkGameFinished(TGame& game);

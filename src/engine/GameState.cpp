@@ -47,7 +47,8 @@ bool TGameState::operator==(const TGameState& other) const {
          LetterChanges == other.LetterChanges && Modified == other.Modified &&
          UnknownWordsAllowed == other.UnknownWordsAllowed &&
          UnknownWordsAdded == other.UnknownWordsAdded && Hints == other.Hints &&
-         Undos == other.Undos && Record == other.Record && Day == other.Day;
+         Undos == other.Undos && Record == other.Record && Day == other.Day &&
+         GameFinished == other.GameFinished;
 }
 
 void TWordsRecord::Add(const std::string& word, int score) {
@@ -65,6 +66,7 @@ void TGameState::ForgetRecords() {
   Undos = 0;
   Record = {};
   Day.reset();
+  GameFinished = false;
 }
 
 void TGameState::SetBoardSize(int columns, int rows) {

@@ -53,6 +53,8 @@ class TGameState final {
   // The turns taken back: a score reached with them says so too.
   int UndosCount() const { return Undos; }
   const TWordsRecord& WordsRecord() const { return Record; }
+  // The game came to its end and was counted in the best scores; it is only looked at now.
+  bool Finished() const { return GameFinished; }
   // Set for a game of the day, whose draws take the day's letters in turn.
   const std::optional<TDayLetters>& DayLetters() const { return Day; }
   // What a new game on the current board size grants: one change per 20 cells.
@@ -82,6 +84,7 @@ class TGameState final {
   void SetUndosCount(int count) { Undos = count; }
   void SetWordsRecord(TWordsRecord record) { Record = std::move(record); }
   void SetDayLetters(std::optional<TDayLetters> day) { Day = std::move(day); }
+  void SetFinished(bool finished) { GameFinished = finished; }
 
  private:
   // The game plays on its own state through these steps, and announces what they change.
@@ -111,4 +114,5 @@ class TGameState final {
   int Undos = 0;
   TWordsRecord Record;
   std::optional<TDayLetters> Day;
+  bool GameFinished = false;
 };

@@ -16,7 +16,7 @@ void TTurnHistory::Record(TGameState before, const TGameState& after) {
 }
 
 bool TTurnHistory::CanRedo(const TGameState& now) const {
-  return Done < Steps.size() && now == Taken;
+  return Done < Steps.size() && now == Taken && !now.Finished();
 }
 
 TGameState TTurnHistory::Restored(TGameState state, const TGameState& now, int undos) {
@@ -34,7 +34,7 @@ void TTurnHistory::Take(TGame& game, TGameState state) {
 }
 
 TMoveOutcome TTurnHistory::Undo(TGame& game) {
-  if (!CanUndo())
+  if (!CanUndo(game.State()))
     return TMoveOutcome::Refused;
   const TGameState& now = game.State();
   const int undos = now.UndosCount() < INT_MAX ? now.UndosCount() + 1 : now.UndosCount();

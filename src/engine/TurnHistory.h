@@ -29,7 +29,8 @@ class TTurnHistory final {
   // The same for a caller that made the move itself.
   void Record(TGameState before, const TGameState& after);
 
-  bool CanUndo() const { return Done > 0; }
+  // Never once the game is finished: its score is counted.
+  bool CanUndo(const TGameState& now) const { return Done > 0 && !now.Finished(); }
   // Only while the game is as the last undo or redo left it: a letter moved since starts the
   // turn anew, and what Redo would bring back is dropped at the next step.
   bool CanRedo(const TGameState& now) const;

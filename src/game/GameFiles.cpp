@@ -56,6 +56,9 @@ void ReadPlayRecords(TStoredTextList& store, TGameState& state, const std::strin
   int undos = 0;
   store.ReadInt(GameSection, "UndosCount", 0, INT_MAX, undos);
   state.SetUndosCount(undos);
+  bool finished = false;
+  store.ReadBool(GameSection, "GameFinished", finished);
+  state.SetFinished(finished);
   TWordsRecord record;
   store.ReadInt(GameSection, "WordsPutCount", 0, INT_MAX, record.WordsCount);
   store.ReadText(GameSection, "BestWord", MaxBoardSize, record.BestWord, true);
@@ -74,6 +77,7 @@ void ReadPlayRecords(TStoredTextList& store, TGameState& state, const std::strin
 void WritePlayRecords(TStoredTextList& store, const TGameState& state) {
   const TWordsRecord& record = state.WordsRecord();
   WriteIntOrErase(store, "UndosCount", state.UndosCount());
+  WriteTextOrErase(store, "GameFinished", state.Finished() ? BoolToText(true) : std::string());
   WriteIntOrErase(store, "WordsPutCount", record.WordsCount);
   WriteTextOrErase(store, "BestWord", record.BestWord);
   WriteIntOrErase(store, "BestWordScore", record.BestWordScore);

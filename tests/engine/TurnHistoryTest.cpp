@@ -7,6 +7,7 @@
 
 #include "GameFixture.h"
 #include "engine/BestWords.h"
+#include "engine/GameEnd.h"
 #include "engine/TurnHistory.h"
 #include "foundation/MyMath.h"
 
@@ -109,7 +110,7 @@ TEST_F(TurnHistoryTest, UndoingEverythingAndRedoingItGivesBackEveryTurnsGame) {
       }
       // Now and then a few turns are taken back first: the next step drops them for good.
       if (Pick(8) == 0) {
-        for (int n = Pick(3); n > 0 && History.CanUndo(); --n) {
+        for (int n = Pick(3); n > 0 && History.CanUndo(Game.State()); --n) {
           ASSERT_EQ(History.Undo(Game), TMoveOutcome::Done);
           befores.pop_back();
           afters.pop_back();
@@ -171,6 +172,14 @@ TEST_F(TurnHistoryTest, AMoveAfterAnUndoEndsTheRedo) {
   // A refused move is no step.
   SetLetterChanges(0);
   EXPECT_FALSE(MakeTurnWith([](TGame& game) { return game.NewStockLetters(); }));
+
+  // A finished game is counted as it ended: no turn of it is taken back any more.
+  ASSERT_TRUE(History.CanUndo(Game.State()));
+  MarkGameFinished(Game);
+  EXPECT_TRUE(Game.State().Finished());
+  EXPECT_TRUE(Game.GameModified());
+  EXPECT_FALSE(History.CanUndo(Game.State()));
+  EXPECT_EQ(History.Undo(Game), TMoveOutcome::Refused);
 }
 
 }  // namespace

@@ -34,11 +34,12 @@ TEST_F(TPlayRecordsFileTest, UndosWordsAndTheDayComeBackAndTheDayGoesOnWithTheSa
   ChangeGame([](TGameState& state) {
     state.SetUndosCount(2);
     state.SetWordsRecord({3, "TEAS", 9, "EATERS"});
+    state.SetFinished(true);
   });
   ASSERT_TRUE(Files.SaveGameTo(GamePath("Day.cvg")));
-  for (const char* line :
-       {"UndosCount=2", "WordsPutCount=3", "BestWord=TEAS", "BestWordScore=9", "LongestWord=EATERS",
-        "DayDate=2026-12-31", "DayDictionaryName=English.cvd", "DayLettersDrawn=14"}) {
+  for (const char* line : {"UndosCount=2", "GameFinished=TRUE", "WordsPutCount=3", "BestWord=TEAS",
+                           "BestWordScore=9", "LongestWord=EATERS", "DayDate=2026-12-31",
+                           "DayDictionaryName=English.cvd", "DayLettersDrawn=14"}) {
     EXPECT_TRUE(Holds("Day.cvg", line)) << line;
   }
   const TGameState saved = Game.State();
@@ -63,14 +64,15 @@ TEST_F(TPlayRecordsFileTest, AnOlderFileReadsWithoutThemAndAGameWithoutThemWrite
 
   // Saved over a file that had them, a game without them leaves none behind.
   WriteFile("CorvellineGames/Had.cvg",
-            Lines({"[CorvellineGame]", "UndosCount=4", "WordsPutCount=2", "BestWord=EAT",
-                   "DayDate=2026-12-30", "DayLettersDrawn=9"}));
+            Lines({"[CorvellineGame]", "UndosCount=4", "GameFinished=TRUE", "WordsPutCount=2",
+                   "BestWord=EAT", "DayDate=2026-12-30", "DayLettersDrawn=9"}));
   Files.LoadGameFrom(GamePath("Had.cvg"));
   EXPECT_EQ(Game.State().DayLetters(), (TDayLetters{"2026-12-30", "English.cvd", 9}))
       << "the day's dictionary is the game's own unless the file names another";
   Files.NewGame();
   ASSERT_TRUE(Files.SaveGameTo(GamePath("Had.cvg")));
-  for (const char* key : {"UndosCount", "WordsPutCount", "BestWord", "DayDate", "DayLettersDrawn"})
+  for (const char* key :
+       {"UndosCount", "GameFinished", "WordsPutCount", "BestWord", "DayDate", "DayLettersDrawn"})
     EXPECT_EQ(ReadFile("CorvellineGames/Had.cvg").find(key), std::string::npos) << key;
 }
 
