@@ -48,22 +48,24 @@ class DayLettersTest : public GameFixture {
     for (int play = 0; play < 300; ++play) {
       switch (pick(8)) {
         case 0:
-          Game.NewStockLetters();
+          static_cast<void>(Game.NewStockLetters());
           break;
         case 1:
-          Game.ChangeLetter(pick(StockSize), 'S');
+          static_cast<void>(Game.ChangeLetter(pick(StockSize), 'S'));
           break;
         case 2:
         case 3:
         case 4: {
           const auto best = FindBestPlacements(Game.State(), Game.Dictionary(), Lexicon, 1);
-          if (!best.empty())
-            Game.LayHint(best.front());
-          Game.PutWord(!best.empty() && best.front().Flipped);
+          if (!best.empty()) {
+            EXPECT_EQ(Game.LayHint(best.front()), TMoveOutcome::Done);
+          }
+          static_cast<void>(Game.PutWord(!best.empty() && best.front().Flipped));
           break;
         }
         default:
-          Game.PlaceStockLetter(pick(StockSize), 3 + Game.LooseLettersCount() + play % 5, 7);
+          static_cast<void>(
+              Game.PlaceStockLetter(pick(StockSize), 3 + Game.LooseLettersCount() + play % 5, 7));
           break;
       }
       states.push_back(Game.State());

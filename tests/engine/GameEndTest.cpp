@@ -81,13 +81,13 @@ TEST_F(GameEndSummaryTest, TheSummaryCountsTheWordsAndKeepsTheBestAndTheLongest)
   UseScores({{'C', 3}, {'A', 1}, {'T', 1}, {'S', 1}, {'X', 8}}, {{2, 2}, {3, 5}});
   Game.Dictionary().WordsList.Assign({"cat", "ax", "as"});
   SetStock(Game, "CATXS..");
-  Game.PlaceStockLetter(0, 3, 3);
-  Game.PlaceStockLetter(1, 4, 3);
-  Game.PlaceStockLetter(2, 5, 3);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 3, 3), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(1, 4, 3), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(2, 5, 3), TMoveOutcome::Done);
   ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);  // CAT: 3 + 1 + 1 + 5
   SetStock(Game, "XS.....");
-  Game.PlaceStockLetter(0, 4, 4);
-  Game.PlaceStockLetter(1, 4, 5);
+  ASSERT_EQ(Game.PlaceStockLetter(0, 4, 4), TMoveOutcome::Done);
+  ASSERT_EQ(Game.PlaceStockLetter(1, 4, 5), TMoveOutcome::Done);
   ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);  // AXS, unknown: 8 + 1 + 2
   SetStock(Game, "S......");
   ChangeState(Game, [](TGameState& state) { state.SetUndosCount(2); });

@@ -42,7 +42,7 @@ class TurnHistoryTest : public GameFixture {
     const int column = Pick(Game.ColumnsCount());
     const int row = Pick(Game.RowsCount());
     if (Pick(2) == 0 || Game.LooseLettersCount() == 0) {
-      Game.PlaceStockLetter(slot, column, row);
+      static_cast<void>(Game.PlaceStockLetter(slot, column, row));  // refused on a letter
       return;
     }
     const TBoardPosition loose = Game.LooseLetters()[0];
@@ -70,7 +70,7 @@ class TurnHistoryTest : public GameFixture {
         if (!best.empty() && Pick(4) != 0) {
           const TPlacement* hint = &best.front();
           History.MakeTurn(Game, [&](TGame& game) {
-            game.LayHint(*hint);
+            EXPECT_EQ(game.LayHint(*hint), TMoveOutcome::Done);
             return game.PutWord(hint->Flipped);
           });
         } else {
