@@ -1,5 +1,6 @@
 // The best-word hint on the boards of a whole game of 30 x 30 played by always taking the
-// hint, and what its tree of words costs to build, beside the load of the same list.
+// hint, and what its tree of words costs to build, beside the load of the same list; and the
+// check for the end of the game on the same boards, the last and most crowded above all.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,12 +9,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 #include <string>
 #include <vector>
 
 #include "QuietForm.h"
 #include "engine/BestWords.h"
 #include "engine/Game.h"
+#include "engine/GameEnd.h"
 #include "engine/Lexicon.h"
 #include "foundation/MyMath.h"
 #include "foundation/Program.h"
@@ -147,6 +150,61 @@ void HintsOfAWholeGame(benchmark::State& state) {
   state.counters["score"] = loaded.Game.Score();
 }
 
+// The turn's board and stock as a game with no letter change left, so that only a word put can
+// keep it going and the check must look for one.
+TGameState StateOf(const TTurn& turn, bool allowUnknownWords) {
+  TGameState state;
+  state.SetBoardSize(turn.Board.ColumnsCount, turn.Board.RowsCount);
+  for (int column = 0; column < turn.Board.ColumnsCount; ++column) {
+    for (int row = 0; row < turn.Board.RowsCount; ++row)
+      state.SetCell(column, row, turn.Board.Cells[column][row]);
+  }
+  for (int slot = 0; slot < StockSize; ++slot)
+    state.SetStockLetter(slot, turn.Stock[static_cast<std::size_t>(slot)]);
+  state.SetLetterChangesCount(0);
+  state.SetAllowUnknownWords(allowUnknownWords);
+  return state;
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// Each iteration checks every turn's board once; the counters give the median over the
+// iterations of the last board, the most crowded, and the median and the worst of the turns.
+void GameOverCheckOfAWholeGame(benchmark::State& state) {
+  TLoadedGame& loaded = Loaded();
+  const bool allowUnknownWords = state.range(0) != 0;
+  std::vector<TGameState> boards;
+  for (const TTurn& turn : PlayWithHints())
+    boards.push_back(StateOf(turn, allowUnknownWords));
+  std::vector<std::vector<double>> times(boards.size());
+  int over = 0;
+  for (auto _ : state) {
+    over = 0;
+    for (std::size_t n = 0; n < boards.size(); ++n) {
+      const auto start = std::chrono::steady_clock::now();
+      const bool gameOver = IsGameOver(boards[n], loaded.Game.Dictionary(), loaded.Lexicon);
+      times[n].push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+      benchmark::DoNotOptimize(gameOver);
+      over += gameOver ? 1 : 0;
+    }
+  }
+  std::vector<double> perTurn;
+  for (const std::vector<double>& turn : times)
+    perTurn.push_back(Median(turn));
+  int fixedLetters = 0;
+  for (const TBoardCell& cell : boards.back().Board().Cells | std::views::join)
+    fixedLetters += cell.IsFixed() ? 1 : 0;
+  state.counters["boards"] = static_cast<double>(boards.size());
+  state.counters["over"] = over;
+  state.counters["last_letters"] = fixedLetters;
+  state.counters["last_ms"] = perTurn.back();
+  state.counters["median_ms"] = Median(perTurn);
+  state.counters["worst_ms"] = *std::max_element(perTurn.begin(), perTurn.end());
+}
+
 // A real read each time: a list whose file is unchanged would be taken back from memory.
 void LoadWordsList(benchmark::State& state) {
   TLoadedGame& loaded = Loaded();
@@ -176,3 +234,9 @@ void BuildLexicon(benchmark::State& state) {
 BENCHMARK(LoadWordsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLexicon)->Unit(benchmark::kMillisecond);
 BENCHMARK(HintsOfAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(GameOverCheckOfAWholeGame)
+    ->ArgName("unknown_words")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);

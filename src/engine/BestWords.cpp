@@ -22,9 +22,15 @@ bool IsAcross(const TPlacement& placement) {
 
 class TSearch final {
  public:
+  // anyWord: the first word found ends the search; whether there is one is all it asks.
   TSearch(const TBoard& board, std::span<const char> stock, const TDictionary& dictionary,
-          const TLexicon& lexicon, int count)
-      : Board(board), Stock(stock), Dictionary(dictionary), Lexicon(lexicon), Count(count) {
+          const TLexicon& lexicon, int count, bool anyWord = false)
+      : Board(board),
+        Stock(stock),
+        Dictionary(dictionary),
+        Lexicon(lexicon),
+        Count(count),
+        AnyWord(anyWord) {
     TakeStock();
   }
 
@@ -82,13 +88,13 @@ class TSearch final {
   }
 
   void SearchLines() {
-    for (int row = 0; row < Board.RowsCount; ++row) {
+    for (int row = 0; row < Board.RowsCount && !Done(); ++row) {
       for (const bool flipped : {false, true}) {
         ReadLine({0, row}, {1, 0}, Board.ColumnsCount, flipped);
         SearchLine();
       }
     }
-    for (int column = 0; column < Board.ColumnsCount; ++column) {
+    for (int column = 0; column < Board.ColumnsCount && !Done(); ++column) {
       for (const bool flipped : {false, true}) {
         ReadLine({column, 0}, {0, 1}, Board.RowsCount, flipped);
         SearchLine();
@@ -133,7 +139,7 @@ class TSearch final {
   }
 
   void SearchLine() {
-    for (Start = 0; Start < Length; ++Start) {
+    for (Start = 0; Start < Length && !Done(); ++Start) {
       // A letter just before the start would belong to the word.
       if (Start > 0 && Line[static_cast<std::size_t>(Start - 1)].Letter != 0)
         continue;
@@ -182,6 +188,8 @@ class TSearch final {
       return;
     for (const TLeadInto& into :
          LeadsInto[static_cast<std::size_t>(laid)][static_cast<std::size_t>(letter)]) {
+      if (Done())
+        return;
       const TLead& lead = Leads[static_cast<std::size_t>(into.Lead)];
       for (int k = 0; k < laid; ++k) {
         const char c = lead.Letters[static_cast<std::size_t>(k)];
@@ -200,6 +208,8 @@ class TSearch final {
     }
   }
 
+  bool Done() const { return AnyWord && !Best.empty(); }
+
   // The word must take in a fixed letter, and the stock must fill every cell up to it.
   bool ReachesFixedLetter(int start) const {
     const int letter = NextLetter[static_cast<std::size_t>(start)];
@@ -210,6 +220,8 @@ class TSearch final {
   }
 
   void Walk(int i, TLexicon::TNode node, bool joined) {
+    if (Done())
+      return;
     if (Placed >= 2 && joined && Lexicon.IsWord(node) &&
         (i == Length || Line[static_cast<std::size_t>(i)].Letter == 0))
       Record(i);
@@ -351,6 +363,7 @@ class TSearch final {
   const TDictionary& Dictionary;
   const TLexicon& Lexicon;
   const int Count;
+  const bool AnyWord;
 
   std::array<int, LettersCount> RackCounts{};
   std::array<int, LettersCount> LetterScores{};
@@ -425,6 +438,11 @@ std::optional<TPlacement> FindBestPlacement(const TBoard& board, std::span<const
   if (best.empty())
     return std::nullopt;
   return std::move(best.front());
+}
+
+bool CanLayAnyWord(const TBoard& board, std::span<const char> stock, const TDictionary& dictionary,
+                   const TLexicon& lexicon) {
+  return !TSearch(board, stock, dictionary, lexicon, 1, true).Run().empty();
 }
 
 int FirstEmptySlot(const TGameState& state) {

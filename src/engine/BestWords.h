@@ -49,6 +49,11 @@ std::vector<TPlacement> FindBestPlacements(const TBoard& board, std::span<const 
 std::optional<TPlacement> FindBestPlacement(const TBoard& board, std::span<const char> stock,
                                             const TDictionary& dictionary, const TLexicon& lexicon);
 
+// Whether the stock can lay any word at all, known to the lexicon: the search stops at the
+// first it finds.
+bool CanLayAnyWord(const TBoard& board, std::span<const char> stock, const TDictionary& dictionary,
+                   const TLexicon& lexicon);
+
 // The first stock slot without a letter; -1 when every slot holds one.
 int FirstEmptySlot(const TGameState& state);
 // The state with this turn's loose letters back in the stock, each, in the order the state

@@ -104,7 +104,7 @@ void TGame::ClearGame() {
   }
   GameState.LetterChanges = 0;
   ShowLetterChanges();
-  GameState.Hints = 0;
+  GameState.ForgetRecords();
   ShowHintsCount();
   GameState.GameScore = 0;
   if (View)
@@ -156,8 +156,10 @@ void TGame::ClearStockLetters() {
     PutStockLetter(slot, 0);
 }
 
-std::optional<char> TGame::DrawLetter() const {
-  const int index = GetWeightedRandomIndex(LettersCount, Words.LetterProbabilities.data());
+std::optional<char> TGame::DrawLetter() {
+  const int index = GameState.Day
+                        ? DrawDayLetterIndex(*GameState.Day, Words.LetterProbabilities)
+                        : GetWeightedRandomIndex(LettersCount, Words.LetterProbabilities.data());
   if (index < 0)
     return std::nullopt;
   return static_cast<char>('A' + index);
@@ -341,7 +343,9 @@ TPutWordResult TGame::PutWord(bool flipped) {
       ShowWordsCount();
     }
   }
-  AddToScore(LooseWordScore());
+  const int gain = LooseWordScore();
+  AddToScore(gain);
+  GameState.Record.Add(word, gain);
   ShowScore(0);
   ShowLetterScore(0);
   FixLooseLetters();

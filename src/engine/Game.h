@@ -149,7 +149,7 @@ class TGame final {
   void ForgetLooseLetters();
   void ClearStockLetters();
   // A letter chosen by the dictionary's weights; nothing when every weight is 0.
-  std::optional<char> DrawLetter() const;
+  std::optional<char> DrawLetter();
   // Draws a letter for each empty slot, first to last. Marks the game modified.
   void FillStockLetters();
   void ShowLetterChanges();

@@ -46,7 +46,27 @@ bool TGameState::operator==(const TGameState& other) const {
          Stock == other.Stock && GameScore == other.GameScore &&
          LetterChanges == other.LetterChanges && Modified == other.Modified &&
          UnknownWordsAllowed == other.UnknownWordsAllowed &&
-         UnknownWordsAdded == other.UnknownWordsAdded && Hints == other.Hints;
+         UnknownWordsAdded == other.UnknownWordsAdded && Hints == other.Hints &&
+         Undos == other.Undos && Record == other.Record && Day == other.Day &&
+         GameFinished == other.GameFinished;
+}
+
+void TWordsRecord::Add(const std::string& word, int score) {
+  ++WordsCount;
+  if (BestWord.empty() || score > BestWordScore) {
+    BestWord = word;
+    BestWordScore = score;
+  }
+  if (word.size() > LongestWord.size())
+    LongestWord = word;
+}
+
+void TGameState::ForgetRecords() {
+  Hints = 0;
+  Undos = 0;
+  Record = {};
+  Day.reset();
+  GameFinished = false;
 }
 
 void TGameState::SetBoardSize(int columns, int rows) {

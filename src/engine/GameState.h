@@ -4,12 +4,29 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "engine/Board.h"
+#include "engine/DayLetters.h"
 #include "engine/Dictionary.h"
 
 inline constexpr int StockSize = 7;
+
+// What a game keeps of the words it put, for the box at its end and the best scores.
+struct TWordsRecord {
+  int WordsCount = 0;
+  // The word that scored most, the first of equals; empty before the first word.
+  std::string BestWord;
+  int BestWordScore = 0;
+  // The longest word, the first of equals.
+  std::string LongestWord;
+
+  void Add(const std::string& word, int score);
+  bool operator==(const TWordsRecord&) const = default;
+};
 
 class TGameState final {
  public:
@@ -33,6 +50,13 @@ class TGameState final {
   bool AddToWordsList() const { return UnknownWordsAdded; }
   // The hints the game has given: a score reached with them says so.
   int HintsCount() const { return Hints; }
+  // The turns taken back: a score reached with them says so too.
+  int UndosCount() const { return Undos; }
+  const TWordsRecord& WordsRecord() const { return Record; }
+  // The game came to its end and was counted in the best scores; it is only looked at now.
+  bool Finished() const { return GameFinished; }
+  // Set for a game of the day, whose draws take the day's letters in turn.
+  const std::optional<TDayLetters>& DayLetters() const { return Day; }
   // What a new game on the current board size grants: one change per 20 cells.
   int InitialLetterChangesCount() const;
 
@@ -57,6 +81,10 @@ class TGameState final {
   void SetAllowUnknownWords(bool allow) { UnknownWordsAllowed = allow; }
   void SetAddToWordsList(bool add) { UnknownWordsAdded = add; }
   void SetHintsCount(int count) { Hints = count; }
+  void SetUndosCount(int count) { Undos = count; }
+  void SetWordsRecord(TWordsRecord record) { Record = std::move(record); }
+  void SetDayLetters(std::optional<TDayLetters> day) { Day = std::move(day); }
+  void SetFinished(bool finished) { GameFinished = finished; }
 
  private:
   // The game plays on its own state through these steps, and announces what they change.
@@ -70,6 +98,8 @@ class TGameState final {
   // Only the record moves; the caller moves the letter itself.
   void MoveLooseLetter(int fromColumn, int fromRow, int toColumn, int toRow);
   void ForgetLooseLetters() { LooseCount = 0; }
+  // A new game remembers nothing of the one before.
+  void ForgetRecords();
 
   TBoard GameBoard;
   std::array<TBoardPosition, MaxLooseLetters> Loose{};
@@ -81,4 +111,8 @@ class TGameState final {
   bool UnknownWordsAllowed = true;
   bool UnknownWordsAdded = true;
   int Hints = 0;
+  int Undos = 0;
+  TWordsRecord Record;
+  std::optional<TDayLetters> Day;
+  bool GameFinished = false;
 };

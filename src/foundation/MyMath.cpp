@@ -1,5 +1,6 @@
 #include "foundation/MyMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -24,24 +25,35 @@ int WrappingAdd(int a, int b) {
   return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+int WeightsSum(std::span<const int> weights) {
+  int sum = 0;
+  for (const int weight : weights)
+    sum = WrappingAdd(sum, weight);
+  return sum;
+}
+
 }  // namespace
 
 int GetWeightedRandomIndex(int count, const int* weights) {
-  int sum = 0;
-  for (int i = 0; i < count; ++i)
-    sum = WrappingAdd(sum, weights[i]);
-  const int r = sum != 0 ? Math.Random() % sum : 0;
-  int total = 0;
-  for (int i = 0; i < count; ++i) {
-    total = WrappingAdd(total, weights[i]);
-    if (total > r)
-      return i;
-  }
-  return -1;
+  return GetWeightedRandomIndex(std::span(weights, static_cast<std::size_t>(std::max(count, 0))));
 }
 
+// The generator is asked only when there is something to choose from, as it always was: a
+// seeded game draws the same letters as before.
 int GetWeightedRandomIndex(std::span<const int> weights) {
-  return GetWeightedRandomIndex(static_cast<int>(weights.size()), weights.data());
+  return GetWeightedIndex(weights, WeightsSum(weights) != 0 ? Math.Random() : 0);
+}
+
+int GetWeightedIndex(std::span<const int> weights, int random) {
+  const int sum = WeightsSum(weights);
+  const int r = sum != 0 ? random % sum : 0;
+  int total = 0;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    total = WrappingAdd(total, weights[i]);
+    if (total > r)
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 double GetFraction(double x) {

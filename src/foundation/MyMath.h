@@ -25,6 +25,9 @@ extern TMath Math;
 // weight 0 is never chosen. -1 when no index qualifies (all weights 0, or count 0).
 int GetWeightedRandomIndex(int count, const int* weights);
 int GetWeightedRandomIndex(std::span<const int> weights);
+// The same choice made with a random number of one's own, 0 to 2147483647: a sequence that must
+// come out alike on every machine brings its own.
+int GetWeightedIndex(std::span<const int> weights, int random);
 
 // The fractional part with the sign of x: -1.25 gives -0.25.
 double GetFraction(double x);

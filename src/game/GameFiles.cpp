@@ -15,6 +15,7 @@ const std::string StockSection = "StockLetters";
 const std::string MapSection = "Map";
 constexpr int MaxDictionaryNameLength = 255;
 constexpr int MaxGameTitleLength = 259;
+constexpr int MaxDayDateLength = 10;
 
 std::string CellNumber(int column, int row, int columnsCount) {
   return IntToStr(row * columnsCount + column);
@@ -32,6 +33,59 @@ void CountCellKeyUp(std::string& key) {
     key[at] = '0';
   }
   key.insert(key.begin() + 1, '1');
+}
+
+void WriteIntOrErase(TStoredTextList& store, const std::string& key, int value) {
+  if (value != 0)
+    store.WriteInt(GameSection, key, value);
+  else
+    store.EraseKey(GameSection, key);
+}
+
+void WriteTextOrErase(TStoredTextList& store, const std::string& key, const std::string& value) {
+  if (!value.empty())
+    store.WriteText(GameSection, key, value);
+  else
+    store.EraseKey(GameSection, key);
+}
+
+// The undos, the words put and where a game of the day stands: keys that only games played
+// with them have, so that a game played without them is saved as it always was, and an older
+// file reads as a game without them.
+void ReadPlayRecords(TStoredTextList& store, TGameState& state, const std::string& dictionaryName) {
+  int undos = 0;
+  store.ReadInt(GameSection, "UndosCount", 0, INT_MAX, undos);
+  state.SetUndosCount(undos);
+  bool finished = false;
+  store.ReadBool(GameSection, "GameFinished", finished);
+  state.SetFinished(finished);
+  TWordsRecord record;
+  store.ReadInt(GameSection, "WordsPutCount", 0, INT_MAX, record.WordsCount);
+  store.ReadText(GameSection, "BestWord", MaxBoardSize, record.BestWord, true);
+  store.ReadInt(GameSection, "BestWordScore", 0, INT_MAX, record.BestWordScore);
+  store.ReadText(GameSection, "LongestWord", MaxBoardSize, record.LongestWord, true);
+  state.SetWordsRecord(std::move(record));
+  TDayLetters day{{}, dictionaryName, 0};
+  store.ReadText(GameSection, "DayDate", MaxDayDateLength, day.Date, true);
+  if (day.Date.empty())
+    return;
+  store.ReadText(GameSection, "DayDictionaryName", MaxDictionaryNameLength, day.Dictionary, true);
+  store.ReadInt(GameSection, "DayLettersDrawn", 0, INT_MAX, day.Drawn);
+  state.SetDayLetters(std::move(day));
+}
+
+void WritePlayRecords(TStoredTextList& store, const TGameState& state) {
+  const TWordsRecord& record = state.WordsRecord();
+  WriteIntOrErase(store, "UndosCount", state.UndosCount());
+  WriteTextOrErase(store, "GameFinished", state.Finished() ? BoolToText(true) : std::string());
+  WriteIntOrErase(store, "WordsPutCount", record.WordsCount);
+  WriteTextOrErase(store, "BestWord", record.BestWord);
+  WriteIntOrErase(store, "BestWordScore", record.BestWordScore);
+  WriteTextOrErase(store, "LongestWord", record.LongestWord);
+  const std::optional<TDayLetters>& day = state.DayLetters();
+  WriteTextOrErase(store, "DayDate", day ? day->Date : std::string());
+  WriteTextOrErase(store, "DayDictionaryName", day ? day->Dictionary : std::string());
+  WriteIntOrErase(store, "DayLettersDrawn", day ? day->Drawn : 0);
 }
 
 // Only the capitals are letters of the game; anything else stored in their place is none.
@@ -157,6 +211,7 @@ void TGameFiles::ReadGame(TStoredTextList& store) {
   int hints = 0;
   store.ReadInt(GameSection, "HintsCount", 0, INT_MAX, hints);
   state.SetHintsCount(hints);
+  ReadPlayRecords(store, state, stored.Settings.DictionaryName);
   ReadStockLetters(store, state);
   ReadMap(store, state);
   ReadGameResult = std::move(stored);
@@ -200,6 +255,7 @@ void TGameFiles::WriteGame(TStoredTextList& store) {
     store.WriteInt(GameSection, "HintsCount", Game.State().HintsCount());
   else
     store.EraseKey(GameSection, "HintsCount");
+  WritePlayRecords(store, Game.State());
   for (int slot = 0; slot < StockSize; ++slot) {
     store.WriteChar(StockSection, IntToStr(slot + 1), Game.StockLetter(slot));
   }

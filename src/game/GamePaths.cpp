@@ -82,6 +82,10 @@ std::string OptionsFilePath(bool systemInstall) {
   return (systemInstall ? PlayerConfigFolder() : GetProgramPath()) + "Corvelline.ini";
 }
 
+std::string BestScoresFilePath() {
+  return (IsSystemInstall() ? PlayerDataFolder() : GetProgramPath()) + "CorvellineScores.ini";
+}
+
 std::string ErrorLogPath() {
   return (IsSystemInstall() ? PlayerStateFolder() : GetProgramPath()) + "Errors.log";
 }

@@ -32,6 +32,9 @@ std::string OptionsFilePath();
 std::string GamesDirectory(bool systemInstall);
 std::string PlayerDictionariesDirectory(bool systemInstall);
 std::string OptionsFilePath(bool systemInstall);
+// The best scores and statistics: beside the games folder, in the program's folder, or in
+// $XDG_DATA_HOME/corvelline/ in a system install.
+std::string BestScoresFilePath();
 // "Errors.log" beside the program, or in $XDG_STATE_HOME/corvelline/ in a system install.
 std::string ErrorLogPath();
 // The folders start-up makes when they are missing, each folder after the one that holds it.
