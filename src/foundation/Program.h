@@ -44,11 +44,15 @@ void ReleaseProgramInstance();
 // readable when one asks; -1 when there is no lock or no socket.
 int ListenForProgramInstances(const std::string& name);
 // Takes one request off the listener; true when a later start of this user's asked for the
-// window. Never waits long for a caller that says nothing.
-bool TakeProgramInstanceRequest(int listener);
+// window. file, when given, gets the saved game that start asks the window to open, or an
+// empty text. Never waits long for a caller that says nothing.
+bool TakeProgramInstanceRequest(int listener, std::string* file = nullptr);
 // For a later start: asks the copy that holds the lock name to show its window. False when
 // no such copy could be reached.
 bool ShowProgramInstance(const std::string& name);
+// The same, and the window is to open the saved game at file, an absolute path (none when
+// empty).
+bool OpenInProgramInstance(const std::string& name, const std::string& file);
 
 // main hands over its arguments; argv[0] is not used, the program file comes from the system.
 void SetProgramArguments(int argc, const char* const* argv);

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "foundation/Error.h"
@@ -20,6 +22,9 @@
 namespace {
 
 constexpr std::string_view ShowRequest = "Show\n";
+// A request may go on to name a saved game for the window to open: "Open " + path + "\n".
+constexpr std::string_view OpenRequest = "Open ";
+constexpr std::size_t LongestRequest = ShowRequest.size() + OpenRequest.size() + PATH_MAX + 1;
 // A later start writes its request as soon as it is connected; one that says nothing is not
 // waited for longer than this.
 constexpr int RequestMilliseconds = 1000;
@@ -118,7 +123,7 @@ int BindListener(int folder, const std::string& fileName) {
 }
 
 // Connects only to a socket of this user's, never through a link put in its place.
-bool SendRequest(int folder, const std::string& fileName) {
+bool SendRequest(int folder, const std::string& fileName, const std::string& request) {
   struct stat info {};
   sockaddr_un address{};
   if (::fstatat(folder, fileName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -133,19 +138,49 @@ bool SendRequest(int folder, const std::string& fileName) {
   const bool sent =
       ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
       IsPeerThisUser(fd) &&
-      ::send(fd, ShowRequest.data(), ShowRequest.size(), MSG_NOSIGNAL) ==
-          static_cast<ssize_t>(ShowRequest.size());
+      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+          static_cast<ssize_t>(request.size());
   ::close(fd);
   return sent;
 }
 
-bool ReadRequest(int connection) {
-  pollfd waiting{connection, POLLIN, 0};
-  if (::poll(&waiting, 1, RequestMilliseconds) != 1)
+// The whole request, up to the caller's end of the connection; nothing when it says nothing
+// in time or says too much.
+std::optional<std::string> ReadWholeRequest(int connection) {
+  std::string request;
+  char buffer[1024];
+  while (request.size() <= LongestRequest) {
+    pollfd waiting{connection, POLLIN, 0};
+    if (::poll(&waiting, 1, RequestMilliseconds) != 1)
+      return std::nullopt;
+    const ssize_t length = ::recv(connection, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (length < 0)
+      return std::nullopt;
+    if (length == 0)
+      return request;
+    request.append(buffer, static_cast<std::size_t>(length));
+  }
+  return std::nullopt;
+}
+
+// "Show\n", or "Show\n" and the game to open; file gets the game's path, or stays empty.
+bool ReadRequest(int connection, std::string& file) {
+  const std::optional<std::string> request = ReadWholeRequest(connection);
+  if (!request || request->rfind(ShowRequest, 0) != 0)
     return false;
-  char request[ShowRequest.size() + 1] = {};
-  const ssize_t length = ::recv(connection, request, sizeof(request), MSG_DONTWAIT);
-  return length >= 0 && std::string_view(request, static_cast<std::size_t>(length)) == ShowRequest;
+  const std::string_view rest = std::string_view(*request).substr(ShowRequest.size());
+  if (rest.empty())
+    return true;
+  if (rest.rfind(OpenRequest, 0) != 0 || rest.back() != '\n')
+    return false;
+  const std::string_view path =
+      rest.substr(OpenRequest.size(), rest.size() - OpenRequest.size() - 1);
+  if (path.empty() || path.front() != '/' ||
+      path.find_first_of("\r\n", 0) != std::string_view::npos ||
+      path.find('\0') != std::string_view::npos)
+    return false;
+  file = path;
+  return true;
 }
 
 }  // namespace
@@ -211,22 +246,32 @@ int ListenForProgramInstances(const std::string& name) {
   return fd;
 }
 
-bool TakeProgramInstanceRequest(int listener) {
+bool TakeProgramInstanceRequest(int listener, std::string* file) {
   const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection < 0)
     return false;
-  const bool asked = IsPeerThisUser(connection) && ReadRequest(connection);
+  std::string asked;
+  const bool taken = IsPeerThisUser(connection) && ReadRequest(connection, asked);
   ::close(connection);
-  return asked;
+  if (taken && file != nullptr)
+    *file = asked;
+  return taken;
 }
 
 bool ShowProgramInstance(const std::string& name) {
-  if (!IsPlainName(name))
+  return OpenInProgramInstance(name, "");
+}
+
+bool OpenInProgramInstance(const std::string& name, const std::string& file) {
+  if (!IsPlainName(name) || file.find_first_of("\r\n") != std::string::npos)
     return false;
   const int folder = OpenLockFolder();
   if (folder < 0)
     return false;
-  const bool sent = SendRequest(folder, SocketFileName(name));
+  std::string request(ShowRequest);
+  if (!file.empty())
+    request += std::string(OpenRequest) + file + "\n";
+  const bool sent = SendRequest(folder, SocketFileName(name), request);
   ::close(folder);
   return sent;
 }

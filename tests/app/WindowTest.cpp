@@ -26,11 +26,26 @@ class WindowTest : public testing::Test {
     ::chmod(Folder.filePath("run").toLocal8Bit().constData(), 0700);
   }
 
-  pid_t Start() {
+  pid_t Start(const std::vector<std::string>& arguments = {}) {
     return StartProgram(
         Folder.filePath("Corvelline").toStdString(),
         {"DISPLAY=" + Screen.Display(), "QT_QPA_PLATFORM=xcb",
-         "XDG_RUNTIME_DIR=" + Folder.filePath("run").toStdString(), "ASAN_OPTIONS=detect_leaks=0"});
+         "XDG_RUNTIME_DIR=" + Folder.filePath("run").toStdString(), "ASAN_OPTIONS=detect_leaks=0"},
+        arguments);
+  }
+
+  // A saved game of the given size; the dictionaries are the built game's own.
+  std::string SavedGame(const std::string& name, int columns) {
+    const QString shipped =
+        QStringLiteral(CORVELLINE_BUILD_DIR "/Corvelline/CorvellineDictionaries");
+    if (!QFile::exists(Folder.filePath("CorvellineDictionaries"))) {
+      EXPECT_TRUE(QFile::link(shipped, Folder.filePath("CorvellineDictionaries")));
+    }
+    QFile file(Folder.filePath(QString::fromStdString(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[CorvellineGame]\nColumnsCount=" + QByteArray::number(columns) +
+               "\nRowsCount=10\nLastDictionaryName=English.cvd\n");
+    return file.fileName().toStdString();
   }
 
   // The player hides the game with its key; starting the game again brings the window back,
@@ -118,4 +133,26 @@ TEST_F(WindowTest, SecondStartBringsTheHiddenWindowBackEvenAfterAKilledCopy) {
   Screen.Close(again[0]);
   EXPECT_EQ(WaitForExit(next, EndSeconds), 0);
   EXPECT_FALSE(QFile::exists(Folder.filePath("run/Socket_ProgramInstance_Corvelline")));
+}
+
+TEST_F(WindowTest, AGameNamedAtTheStartOpensAndALaterStartHandsItsGameToTheWindow) {
+  Screen.ManageWindows();
+  const std::string first = SavedGame("First.cvg", 12);
+  const std::string second = SavedGame("Second.cvg", 14);
+  const pid_t game = Start({first});
+  ASSERT_GT(game, 0);
+  const std::vector<TWindowId> windows =
+      Screen.WaitForWindow("Corvelline - " + first, StartSeconds);
+  ASSERT_EQ(windows.size(), 1u);
+
+  // Hidden, the window comes back with the other game; the later start ends at once.
+  ASSERT_TRUE(Screen.TypeKey(windows[0], "space"));
+  ASSERT_TRUE(Screen.WaitUntil(EndSeconds, &TXScreen::IsMinimised, windows[0]));
+  const pid_t later = Start({second});
+  ASSERT_GT(later, 0);
+  EXPECT_EQ(WaitForExit(later, EndSeconds), 0);
+  EXPECT_EQ(Screen.WaitForWindow("Corvelline - " + second, StartSeconds), windows);
+  EXPECT_TRUE(Screen.WaitUntil(EndSeconds, &TXScreen::IsNormal, windows[0]));
+  Screen.Close(windows[0]);
+  EXPECT_EQ(WaitForExit(game, EndSeconds), 0);
 }

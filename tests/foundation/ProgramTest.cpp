@@ -322,3 +322,22 @@ TEST(ProgramAbortTest, UnhandledExceptionIsReportedAndEndsWithStatusOne) {
 }
 
 }  // namespace
+
+TEST_F(ProgramTest, LaterStartHandsTheHolderTheGameItWasGiven) {
+  ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
+  const int listener = ListenForProgramInstances("Corvelline");
+  ASSERT_GE(listener, 0);
+  const std::string game = "/home/ann/My games/Evening " + std::string(300, 'x') + ".cvg";
+  ASSERT_TRUE(OpenInProgramInstance("Corvelline", game));
+  std::string file = "stale";
+  EXPECT_TRUE(TakeProgramInstanceRequest(listener, &file));
+  EXPECT_EQ(file, game);
+  // A plain request asks for the window alone.
+  ASSERT_TRUE(ShowProgramInstance("Corvelline"));
+  EXPECT_TRUE(TakeProgramInstanceRequest(listener, &file));
+  EXPECT_EQ(file, "");
+  // A name with a line break never goes out; one that is not absolute is not taken.
+  EXPECT_FALSE(OpenInProgramInstance("Corvelline", "/a\nb.cvg"));
+  ASSERT_TRUE(OpenInProgramInstance("Corvelline", "games/Evening.cvg"));
+  EXPECT_FALSE(TakeProgramInstanceRequest(listener, &file));
+}
