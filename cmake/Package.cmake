@@ -2,7 +2,7 @@
 # dpkg-shlibdeps, which reads them off the executable.
 set(CPACK_PACKAGE_NAME corvelline)
 set(CPACK_PACKAGE_VENDOR "The Corvelline authors")
-set(CPACK_PACKAGE_CONTACT "The Corvelline authors <${ContactMailAddress}>")
+set(CPACK_PACKAGE_CONTACT "${CORVELLINE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word game: build words on a board from seven letters")
 set(CPACK_PACKAGE_DESCRIPTION
   "Corvelline is a word game for one player. Drag seven stock letters onto a
@@ -17,7 +17,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WebSiteAddress}")
+if(CORVELLINE_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CORVELLINE_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFont.cmake)

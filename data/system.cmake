@@ -5,6 +5,40 @@ set(CORVELLINE_SYSTEM_DIR lib/corvelline)
 set(SYSTEM_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/system)
 set(SYSTEM_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/system)
 
+# The day this version's package was made; the changelog and the manual page give it too.
+set(CORVELLINE_PACKAGE_DATE 2026-12-31)
+# What the package ships, as one SPDX expression: the game's own code and files, then the words
+# lists, each as its Debian package gives its terms (SCOWL has no SPDX name of its own).
+string(JOIN " AND " CORVELLINE_LICENCE_EXPRESSION MIT LicenseRef-SCOWL GPL-2.0-or-later
+  "(GPL-2.0-only OR GPL-3.0-only)" GPL-3.0-or-later "(BSD-3-Clause OR CC-BY-3.0)"
+  "(GPL-2.0-or-later OR LGPL-2.1-or-later OR MPL-1.1)" LicenseRef-public-domain)
+# The saved games' file type, which the desktop entry opens.
+set(CORVELLINE_GAME_MIME_TYPE application/x-corvelline-game)
+
+# The web pages the software centres link to, and the picture they show, where the game has them.
+set(CORVELLINE_METAINFO_URLS "")
+foreach(kind homepage bugtracker vcs-browser)
+  set(address ${CORVELLINE_HOMEPAGE})
+  if(kind STREQUAL bugtracker)
+    set(address ${CORVELLINE_BUG_TRACKER})
+  elseif(kind STREQUAL vcs-browser)
+    set(address ${CORVELLINE_SOURCE_PAGE})
+  endif()
+  if(address)
+    string(APPEND CORVELLINE_METAINFO_URLS "  <url type=\"${kind}\">${address}</url>\n")
+  endif()
+endforeach()
+set(CORVELLINE_METAINFO_SCREENSHOTS "")
+if(CORVELLINE_SCREENSHOT_URL)
+  string(CONCAT CORVELLINE_METAINFO_SCREENSHOTS
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>A game in progress, with the English dictionary</caption>\n"
+    "      <image type=\"source\" width=\"1215\" height=\"972\">${CORVELLINE_SCREENSHOT_URL}</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>\n")
+endif()
+
 configure_file(${SYSTEM_SOURCE_DIR}/corvelline.desktop.in
   ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.desktop @ONLY)
 configure_file(${SYSTEM_SOURCE_DIR}/corvelline.metainfo.xml.in

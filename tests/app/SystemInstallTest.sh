@@ -29,7 +29,7 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop 
 grep -qx "Categories=Game;BoardGame;" "$prefix/share/applications/$id.desktop" ||
   fail "the desktop entry has not the game's categories"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry's icon"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream" ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream" ||
   { cat "$work/appstream"; fail "AppStream file"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the AppStream file names another entry"
