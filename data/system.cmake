@@ -43,6 +43,8 @@ configure_file(${SYSTEM_SOURCE_DIR}/corvelline.desktop.in
   ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.desktop @ONLY)
 configure_file(${SYSTEM_SOURCE_DIR}/corvelline.metainfo.xml.in
   ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.metainfo.xml @ONLY)
+configure_file(${SYSTEM_SOURCE_DIR}/corvelline-mime.xml.in
+  ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.xml @ONLY)
 configure_file(${SYSTEM_SOURCE_DIR}/corvelline.6 ${SYSTEM_BUILD_DIR}/corvelline.6 @ONLY)
 configure_file(${SYSTEM_SOURCE_DIR}/copyright.in ${SYSTEM_BUILD_DIR}/copyright @ONLY)
 configure_file(${SYSTEM_SOURCE_DIR}/changelog.in ${SYSTEM_BUILD_DIR}/changelog @ONLY)
@@ -82,6 +84,7 @@ endforeach()
 
 install(FILES ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.xml DESTINATION share/mime/packages)
 foreach(size ${CORVELLINE_ICON_SIZES})
   install(FILES ${ICON_BUILD_DIR}/${size}x${size}/apps/${CORVELLINE_APP_ID}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps)
@@ -92,3 +95,13 @@ install(FILES ${SYSTEM_BUILD_DIR}/corvelline.6.gz DESTINATION share/man/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/THIRD-PARTY.md
   ${SYSTEM_BUILD_DIR}/copyright ${SYSTEM_BUILD_DIR}/changelog.gz
   DESTINATION share/doc/corvelline)
+
+# Installed straight into a prefix, the desktop's caches learn the saved games' type and the
+# entry that opens them. A package's files are staged instead (DESTDIR), and its triggers do it.
+install(CODE "
+  if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
+    execute_process(COMMAND update-mime-database \"\${CMAKE_INSTALL_PREFIX}/share/mime\"
+      RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND update-desktop-database -q \"\${CMAKE_INSTALL_PREFIX}/share/applications\"
+      RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+  endif()")

@@ -12,7 +12,8 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
   wportuguese wspanish base-files fonts-wine xvfb xauth xdotool)
 if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    desktop-file-utils xdg-utils libx11-dev appstream lintian dpkg-dev groff-base)
+    desktop-file-utils xdg-utils libx11-dev appstream lintian dpkg-dev groff-base
+    shared-mime-info libglib2.0-bin libxml2-utils)
 fi
 
 missing=()

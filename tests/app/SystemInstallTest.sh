@@ -29,6 +29,13 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop 
 grep -qx "Categories=Game;BoardGame;" "$prefix/share/applications/$id.desktop" ||
   fail "the desktop entry has not the game's categories"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry's icon"
+grep -qx "Exec=corvelline %f" "$prefix/share/applications/$id.desktop" ||
+  fail "the entry does not hand the game a file"
+grep -qx "MimeType=application/x-corvelline-game;" "$prefix/share/applications/$id.desktop" ||
+  fail "the entry does not open saved games"
+xmllint --noout "$prefix/share/mime/packages/$id.xml" || fail "the saved games' file type"
+grep -q '<glob pattern="\*.cvg"/>' "$prefix/share/mime/packages/$id.xml" ||
+  fail "the saved games' type has no glob"
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream" ||
   { cat "$work/appstream"; fail "AppStream file"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
