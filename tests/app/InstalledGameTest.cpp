@@ -158,10 +158,7 @@ TEST(InstalledGameTest, PlaysSavesAndAddsAWordInThePlayersFoldersAndWritesNothin
   EXPECT_NE(options.find("LastGameTitle=" + saved.string()), std::string::npos) << options;
   const std::string savedGame = ReadAll(saved);
   EXPECT_NE(savedGame.find("L112=Q\r\nS112=FALSE"), std::string::npos) << savedGame;
-  const std::string list = ReadAll(words / "English.txt");
-  ASSERT_GE(list.size(), 4u);
-  EXPECT_EQ(list.substr(list.size() - 4), "QZ\r\n");
-  // The copy holds the shipped list and the word added to it.
-  EXPECT_EQ(list.substr(0, list.size() - 4),
-            ReadAll(prefix / "lib/corvelline/CorvellineDictionaries/English.txt"));
+  // The player's own list holds the word added, and nothing of the shipped list.
+  EXPECT_EQ(ReadAll(words / "English.added.txt"), "QZ\r\n");
+  EXPECT_FALSE(fs::exists(words / "English.txt"));
 }
