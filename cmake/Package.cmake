@@ -13,7 +13,10 @@ placed. Dictionaries are included for English (small, everyday, large and
 British), French, German, Italian, Dutch, Portuguese and Spanish.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY corvelline)
 set(CPACK_GENERATOR DEB)
-set(CPACK_STRIP_FILES ON)
+# The program goes stripped, and its debug symbols into corvelline-dbgsym, by build id: CPack
+# splits them off itself, so it must be given the program unstripped.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -22,7 +25,8 @@ if(CORVELLINE_HOMEPAGE)
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFont.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFont.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/PackageBinary.cmake)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -101,7 +101,7 @@ TEST(InstalledGameTest, PlaysSavesAndAddsAWordInThePlayersFoldersAndWritesNothin
                               QString::fromStdString(prefix.string())}),
             0);
   const auto installed = Snapshot(prefix);
-  ASSERT_TRUE(installed.count("lib/corvelline/Corvelline.system"));
+  ASSERT_TRUE(installed.count("lib/games/corvelline/Corvelline.system"));
 
   const fs::path home = root / "home";
   const fs::path config = home / ".config/corvelline";
@@ -116,7 +116,7 @@ TEST(InstalledGameTest, PlaysSavesAndAddsAWordInThePlayersFoldersAndWritesNothin
 
   // The XDG variables empty, so the game falls back to its places under HOME.
   const pid_t game =
-      StartProgram((prefix / "bin/corvelline").string(),
+      StartProgram((prefix / "games/corvelline").string(),
                    {"DISPLAY=" + screen.Display(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
                     "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_STATE_HOME=",
                     "XDG_RUNTIME_DIR=" + (root / "run").string(), "ASAN_OPTIONS=detect_leaks=0"});
