@@ -116,6 +116,8 @@ foreach(size ${CORVELLINE_ICON_SIZES})
 endforeach()
 install(FILES ${CORVELLINE_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps
   RENAME ${CORVELLINE_APP_ID}.svg)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/icon/Corvelline-symbolic.svg
+  DESTINATION share/icons/hicolor/symbolic/apps RENAME ${CORVELLINE_APP_ID}-symbolic.svg)
 install(FILES ${SYSTEM_BUILD_DIR}/corvelline.6.gz DESTINATION share/man/man6)
 install(FILES ${SYSTEM_SOURCE_DIR}/lintian-overrides DESTINATION share/lintian/overrides
   RENAME corvelline)

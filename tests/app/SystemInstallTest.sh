@@ -60,6 +60,7 @@ for size in 16 22 24 32 48 64 128 256; do
     fail "the $size pixel icon has another size"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+xmllint --noout "$prefix/share/icons/hicolor/symbolic/apps/$id-symbolic.svg" || fail "no symbolic icon"
 
 page="$prefix/share/man/man6/corvelline.6.gz"
 [ -f "$page" ] || fail "no manual page"
