@@ -20,6 +20,8 @@ function(corvelline_help_file kind output)
   file(READ ${parts}/licence-${kind}.html note)
   set(CORVELLINE_HELP_LICENCE "<pre>${licence}</pre>\n${note}")
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/Help.hlp ${output} @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${parts}/files-${kind}.html
+    ${parts}/installing-${kind}.html ${parts}/licence-${kind}.html ${CMAKE_SOURCE_DIR}/LICENSE)
 endfunction()
 corvelline_help_file(own ${CMAKE_CURRENT_BINARY_DIR}/Help.hlp)
 set(HELP_FILES

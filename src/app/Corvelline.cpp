@@ -4,13 +4,16 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FirstPaint.h"
 #include "app/Screenshot.h"
+#include "app/StartupNotice.h"
 #include "foundation/Error.h"
+#include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "foundation/Version.h"
 #include "game/GamePaths.h"
@@ -73,6 +76,20 @@ std::optional<int> AnswerCommandLine(const TStart& start, const std::string& com
 }
 
 }  // namespace
+
+std::string ProgramInstanceName() {
+  if (!IsSystemInstall())
+    return "Corvelline";
+  // FNV-1a: the same folder gives the same name in every copy and every version.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : GetParentPath(OptionsFilePath(true))) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  char hex[9];
+  std::snprintf(hex, sizeof(hex), "%08x", static_cast<unsigned>(hash));
+  return std::string("Corvelline-") + hex;
+}
 
 std::string CommandName(int argc, char** argv) {
   const std::string called = argc > 0 && argv[0] != nullptr ? argv[0] : "";
@@ -149,17 +166,19 @@ int WinMain(int& argc, char** argv, const TRunSteps& steps) {
   if (const std::optional<int> status = AnswerCommandLine(start, command))
     return *status;
   IgnoreFileSizeLimitSignal();
-  if (IsProgramInstanceRunning("Corvelline")) {
+  const std::string instance = ProgramInstanceName();
+  if (IsProgramInstanceRunning(instance)) {
     // Without a task bar nothing else brings a hidden game back.
-    if (!OpenInProgramInstance("Corvelline", start.GameFile))
+    if (!OpenInProgramInstance(instance, start.GameFile))
       std::fprintf(stderr, "%s: the game runs already, and its window could not be reached\n",
                    command.c_str());
+    EndStartupNotice();
     return 0;
   }
   {
     TRun run;
     run.GameFile = start.GameFile;
-    run.InstanceRequests = ListenForProgramInstances("Corvelline");
+    run.InstanceRequests = ListenForProgramInstances(instance);
     Err.Pending = false;
     GuardReport(ERR_SITE, "Failed to perform.", [&] {
       StartApplication(run, argc, argv);

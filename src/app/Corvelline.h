@@ -52,6 +52,12 @@ void BringBackOnRequest(TRun& run, QWidget* window);
 // it was given. Anything that fails on the way is reported. Returns the exit status: 0, or
 // before any window, 0 after the help or the version, 2 for a mistake on the command line and
 // 1 when there is no display.
+// The single-instance lock keeps two copies off the same player's files. Beside the program
+// (the game folder, an install of the game's own) they lie in the program's folder, and the
+// lock has the game's name; in a system install they lie in each player's own folders, and the
+// lock is named for those, so a second home of the same account plays apart.
+std::string ProgramInstanceName();
+
 // The name the program was started by, for its messages on the terminal.
 std::string CommandName(int argc, char** argv);
 
