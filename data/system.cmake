@@ -46,8 +46,11 @@ endif()
 # The help as it fits this install: the players' own folders, and the package manager to remove it.
 corvelline_help_file(system ${SYSTEM_BUILD_DIR}/Help.hlp)
 
+# The entry starts the command by its full path, which only the install knows: /usr/games is
+# not on every PATH (root's, a service's), and an entry whose command is not found is hidden.
+set(CORVELLINE_INSTALL_PREFIX "@CORVELLINE_INSTALL_PREFIX@")
 configure_file(${SYSTEM_SOURCE_DIR}/corvelline.desktop.in
-  ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.desktop @ONLY)
+  ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.desktop.in @ONLY)
 configure_file(${SYSTEM_SOURCE_DIR}/corvelline.metainfo.xml.in
   ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.metainfo.xml @ONLY)
 configure_file(${SYSTEM_SOURCE_DIR}/corvelline-mime.xml.in
@@ -107,7 +110,13 @@ foreach(name Help.hlp tahoma.ttf CorvellineDictionaries)
   corvelline_install_link(${CORVELLINE_SYSTEM_DIR} ${name} ../../../${CORVELLINE_DATA_DIR}/${name})
 endforeach()
 
-install(FILES ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.desktop DESTINATION share/applications)
+install(CODE "
+  set(CORVELLINE_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+  set(entry \"\${CMAKE_INSTALL_PREFIX}/share/applications/${CORVELLINE_APP_ID}.desktop\")
+  configure_file(\"${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.desktop.in\" \"\$ENV{DESTDIR}\${entry}\"
+    @ONLY)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${entry}\")")
 install(FILES ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${SYSTEM_BUILD_DIR}/${CORVELLINE_APP_ID}.xml DESTINATION share/mime/packages)
 foreach(size ${CORVELLINE_ICON_SIZES})

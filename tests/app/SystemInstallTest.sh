@@ -40,7 +40,7 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop 
 grep -qx "Categories=Game;BoardGame;" "$prefix/share/applications/$id.desktop" ||
   fail "the desktop entry has not the game's categories"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry's icon"
-grep -qx "Exec=corvelline %f" "$prefix/share/applications/$id.desktop" ||
+grep -qx "Exec=$prefix/games/corvelline %f" "$prefix/share/applications/$id.desktop" ||
   fail "the entry does not hand the game a file"
 grep -qx "MimeType=application/x-corvelline-game;" "$prefix/share/applications/$id.desktop" ||
   fail "the entry does not open saved games"
