@@ -6,6 +6,9 @@
 # page and the documents go where a Linux desktop looks for them.
 set(CORVELLINE_SYSTEM_DIR lib/games/corvelline)
 set(CORVELLINE_DATA_DIR share/games/corvelline)
+# The package splits as Debian splits a game: the program and its entries in corvelline, the
+# data the same on every architecture in corvelline-data. A plain `cmake --install` takes both.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 set(SYSTEM_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/system)
 set(SYSTEM_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/system)
 
@@ -90,9 +93,10 @@ file(WRITE ${SYSTEM_BUILD_DIR}/Corvelline.system
 install(TARGETS Corvelline RUNTIME DESTINATION ${CORVELLINE_SYSTEM_DIR})
 install(FILES ${SYSTEM_BUILD_DIR}/Corvelline.system DESTINATION ${CORVELLINE_SYSTEM_DIR})
 install(FILES ${SYSTEM_BUILD_DIR}/Help.hlp ${TAHOMA_FILES} ${TAHOMA_LICENCE}
-  DESTINATION ${CORVELLINE_DATA_DIR})
+  DESTINATION ${CORVELLINE_DATA_DIR} COMPONENT data)
 get_property(SYSTEM_DICTIONARY_FILES GLOBAL PROPERTY CORVELLINE_DICTIONARY_FILES)
-install(FILES ${SYSTEM_DICTIONARY_FILES} DESTINATION ${CORVELLINE_DATA_DIR}/CorvellineDictionaries)
+install(FILES ${SYSTEM_DICTIONARY_FILES} DESTINATION ${CORVELLINE_DATA_DIR}/CorvellineDictionaries
+  COMPONENT data)
 
 # A relative symbolic link at PREFIX/folder/name that leads to target.
 function(corvelline_install_link folder name target)
@@ -129,10 +133,12 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/icon/Corvelline-symbolic.svg
   DESTINATION share/icons/hicolor/symbolic/apps RENAME ${CORVELLINE_APP_ID}-symbolic.svg)
 install(FILES ${SYSTEM_BUILD_DIR}/corvelline.6.gz DESTINATION share/man/man6)
 install(FILES ${SYSTEM_SOURCE_DIR}/lintian-overrides DESTINATION share/lintian/overrides
-  RENAME corvelline)
-# The copyright file holds the licence itself.
+  RENAME corvelline-data COMPONENT data)
+# The copyright file holds the licence itself. Each package carries it, and its changes.
 install(FILES ${SYSTEM_SOURCE_DIR}/Readme.txt ${CMAKE_SOURCE_DIR}/THIRD-PARTY.md
   ${SYSTEM_BUILD_DIR}/copyright ${SYSTEM_BUILD_DIR}/changelog.gz DESTINATION share/doc/corvelline)
+install(FILES ${SYSTEM_BUILD_DIR}/copyright ${SYSTEM_BUILD_DIR}/changelog.gz
+  DESTINATION share/doc/corvelline-data COMPONENT data)
 
 # Installed straight into a prefix, the desktop's caches learn the saved games' type and the
 # entry that opens them. A package's files are staged instead (DESTDIR), and its triggers do it.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package, made as a distribution makes one (scripts/package.sh): its dependencies
-# come from dpkg-shlibdeps, its layout is Debian's for games, its program is hardened and
-# stripped with the symbols in a package of their own, its copyright file reads right, and
-# lintian at --pedantic, appstreamcli validate --pedantic and desktop-file-validate say nothing
-# against it. Their output is printed.
+# The Debian packages, made as a distribution makes them (scripts/package.sh): the game, its
+# data for every architecture and its symbols. The dependencies come from dpkg-shlibdeps, the
+# layout is Debian's for games, the program is hardened and stripped, the copyright file reads
+# right, and lintian at --pedantic, appstreamcli validate --pedantic and desktop-file-validate
+# say nothing against them. Their output is printed.
 # Usage: PackageTest.sh SOURCE_DIR PACKAGE_BUILD_DIR
 set -euo pipefail
 source="$1"
@@ -15,21 +15,29 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$source/scripts/package.sh" "$build" >"$work/packages" 2>"$work/package.log" ||
   { cat "$work/package.log"; fail "scripts/package.sh"; }
 package="$(grep '/corvelline_[^/]*\.deb$' "$work/packages")"
+data="$(grep '/corvelline-data_[^/]*_all\.deb$' "$work/packages")"
 symbols="$(grep '/corvelline-dbgsym_[^/]*\.ddeb$' "$work/packages")"
-echo "Made: $(basename "$package") $(basename "$symbols")"
+echo "Made: $(basename "$package") $(basename "$data") $(basename "$symbols")"
 depends="$(dpkg-deb -f "$package" Depends)"
-echo "Depends: $depends"
-for library in libqt6widgets6 libc6 fonts-wine; do
-  [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library"
+echo "corvelline Depends: $depends"
+for library in libqt6widgets6 libc6 "corvelline-data (= "; do
+  [[ "$depends" == *"$library"* ]] || fail "the game does not depend on $library"
 done
+echo "corvelline-data Depends: $(dpkg-deb -f "$data" Depends)"
+[ "$(dpkg-deb -f "$data" Depends)" = fonts-wine ] || fail "the data does not depend on the font"
 for field in Maintainer Homepage; do
   if dpkg-deb -f "$package" "$field" | grep -q example; then
     fail "the $field is on a placeholder domain"
   fi
 done
 
-# One command, in /usr/games; the program in /usr/lib/games; the data in /usr/share/games.
+# One command, in /usr/games; the program in /usr/lib/games; the data in /usr/share/games, in
+# the package for all architectures.
 dpkg-deb -c "$package" >"$work/contents"
+dpkg-deb -c "$data" >>"$work/contents"
+if dpkg-deb -c "$package" | grep -q '\./usr/share/games/'; then
+  fail "the game carries the data"
+fi
 grep -q '\./usr/games/corvelline -> \.\./lib/games/corvelline/Corvelline$' "$work/contents" ||
   fail "the package has no usr/games/corvelline"
 ! grep -q '\./usr/bin/' "$work/contents" || fail "the package has a command in usr/bin"
@@ -41,6 +49,7 @@ grep -q '\./usr/share/games/corvelline/CorvellineDictionaries/English\.txt$' "$w
 
 root="$work/root"
 dpkg-deb -x "$package" "$root"
+dpkg-deb -x "$data" "$root"
 program="$root/usr/lib/games/corvelline/Corvelline"
 # Each tool's whole output is kept first: grep -q would end a pipe before the tool is done.
 file -b "$program" >"$work/file"
@@ -98,13 +107,12 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo
   fail "appstreamcli validate --pedantic"
 
 echo "lintian --pedantic --display-info:"
-lintian --allow-root --pedantic --display-info "$package" "$symbols" 2>&1 |
+lintian --allow-root --pedantic --display-info "$package" "$data" "$symbols" 2>&1 |
   tee "$work/lintian" || true
-# What stays, and why: the words lists are most of the package (one package for the program
-# and its data), and lintian cannot see the symbols package's source.
+# What stays, and why: lintian sees the packages alone, not the source they come from, so it
+# cannot tell that the symbols package's documents are the game's.
 unexpected="$(grep -v -e '^N:' -e '^O: ' \
-  -e '^I: corvelline: arch-dep-package-has-big-usr-share ' \
   -e '^I: corvelline-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package$' \
   "$work/lintian" || true)"
 [ -z "$unexpected" ] || fail "lintian: $unexpected"
-echo "The package $(basename "$package") is made, and lintian, AppStream and the desktop entry pass."
+echo "The packages are made, and lintian, AppStream and the desktop entry pass."
