@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -144,14 +145,18 @@ bool SendRequest(int folder, const std::string& fileName, const std::string& req
   return sent;
 }
 
-// The whole request, up to the caller's end of the connection; nothing when it says nothing
-// in time or says too much.
+// The whole request, up to the caller's end of the connection; nothing when it has not said it
+// all in time, however slowly it goes on, or says too much.
 std::optional<std::string> ReadWholeRequest(int connection) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(RequestMilliseconds);
   std::string request;
   char buffer[1024];
   while (request.size() <= LongestRequest) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     pollfd waiting{connection, POLLIN, 0};
-    if (::poll(&waiting, 1, RequestMilliseconds) != 1)
+    if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) != 1)
       return std::nullopt;
     const ssize_t length = ::recv(connection, buffer, sizeof(buffer), MSG_DONTWAIT);
     if (length < 0)

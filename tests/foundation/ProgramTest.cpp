@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "foundation/Error.h"
@@ -340,4 +342,28 @@ TEST_F(ProgramTest, LaterStartHandsTheHolderTheGameItWasGiven) {
   EXPECT_FALSE(OpenInProgramInstance("Corvelline", "/a\nb.cvg"));
   ASSERT_TRUE(OpenInProgramInstance("Corvelline", "games/Evening.cvg"));
   EXPECT_FALSE(TakeProgramInstanceRequest(listener, &file));
+}
+
+TEST_F(ProgramTest, ACallerThatTricklesItsRequestIsNotWaitedForPastTheSecond) {
+  ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
+  const int listener = ListenForProgramInstances("Corvelline");
+  ASSERT_GE(listener, 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const fs::path socket = Root / "runtime" / "Socket_ProgramInstance_Corvelline";
+  std::strncpy(address.sun_path, socket.c_str(), sizeof(address.sun_path) - 1);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  // A byte every 400 ms: each wait alone is short, the request as a whole is not.
+  std::thread trickle([fd] {
+    for (const char c : std::string("Show\n")) {
+      ::send(fd, &c, 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    ::close(fd);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(TakeProgramInstanceRequest(listener));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  trickle.join();
 }
