@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -128,12 +129,15 @@ void BringBackOnRequest(TRun& run, QWidget* window) {
       std::make_unique<QSocketNotifier>(run.InstanceRequests, QSocketNotifier::Read);
   QObject::connect(run.InstanceRequestsNotifier.get(), &QSocketNotifier::activated, window,
                    [&run, window] {
-                     std::string file;
-                     if (!TakeProgramInstanceRequest(run.InstanceRequests, &file))
+                     TProgramInstanceRequest request;
+                     if (!TakeProgramInstanceRequest(run.InstanceRequests, &request))
                        return;
+                     // Qt asks the compositor to raise the window with the token it finds here.
+                     if (!request.ActivationToken.empty())
+                       qputenv("XDG_ACTIVATION_TOKEN", request.ActivationToken.c_str());
                      run.Application->Restore(window);
-                     if (!file.empty() && run.MainWindow)
-                       OpenWhenFree(run.MainWindow.get(), file);
+                     if (!request.File.empty() && run.MainWindow)
+                       OpenWhenFree(run.MainWindow.get(), request.File);
                    });
 }
 
@@ -169,7 +173,8 @@ int WinMain(int& argc, char** argv, const TRunSteps& steps) {
   const std::string instance = ProgramInstanceName();
   if (IsProgramInstanceRunning(instance)) {
     // Without a task bar nothing else brings a hidden game back.
-    if (!OpenInProgramInstance(instance, start.GameFile))
+    const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+    if (!AskProgramInstance(instance, {start.GameFile, token != nullptr ? token : ""}))
       std::fprintf(stderr, "%s: the game runs already, and its window could not be reached\n",
                    command.c_str());
     EndStartupNotice();

@@ -23,9 +23,13 @@
 namespace {
 
 constexpr std::string_view ShowRequest = "Show\n";
-// A request may go on to name a saved game for the window to open: "Open " + path + "\n".
+// A request may go on to name a saved game for the window to open, "Open " + path + "\n", and
+// to hand over the desktop's leave to raise the window, "Token " + token + "\n", in this order.
 constexpr std::string_view OpenRequest = "Open ";
-constexpr std::size_t LongestRequest = ShowRequest.size() + OpenRequest.size() + PATH_MAX + 1;
+constexpr std::string_view TokenRequest = "Token ";
+constexpr std::size_t LongestToken = 1024;
+constexpr std::size_t LongestRequest =
+    ShowRequest.size() + OpenRequest.size() + PATH_MAX + 1 + TokenRequest.size() + LongestToken + 1;
 // A later start writes its request as soon as it is connected; one that says nothing is not
 // waited for longer than this.
 constexpr int RequestMilliseconds = 1000;
@@ -168,24 +172,39 @@ std::optional<std::string> ReadWholeRequest(int connection) {
   return std::nullopt;
 }
 
-// "Show\n", or "Show\n" and the game to open; file gets the game's path, or stays empty.
-bool ReadRequest(int connection, std::string& file) {
+bool HoldsLineBreakOrNul(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Takes the line "key" + value + "\n" off the front of rest, when it is there.
+std::optional<std::string_view> TakeLine(std::string_view& rest, std::string_view key) {
+  if (rest.rfind(key, 0) != 0)
+    return std::nullopt;
+  const std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos)
+    return std::nullopt;
+  const std::string_view value = rest.substr(key.size(), end - key.size());
+  rest.remove_prefix(end + 1);
+  return value;
+}
+
+// "Show\n", then perhaps the game to open and the token.
+bool ReadRequest(int connection, TProgramInstanceRequest& asked) {
   const std::optional<std::string> request = ReadWholeRequest(connection);
   if (!request || request->rfind(ShowRequest, 0) != 0)
     return false;
-  const std::string_view rest = std::string_view(*request).substr(ShowRequest.size());
-  if (rest.empty())
-    return true;
-  if (rest.rfind(OpenRequest, 0) != 0 || rest.back() != '\n')
-    return false;
-  const std::string_view path =
-      rest.substr(OpenRequest.size(), rest.size() - OpenRequest.size() - 1);
-  if (path.empty() || path.front() != '/' ||
-      path.find_first_of("\r\n", 0) != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos)
-    return false;
-  file = path;
-  return true;
+  std::string_view rest = std::string_view(*request).substr(ShowRequest.size());
+  if (const auto path = TakeLine(rest, OpenRequest)) {
+    if (path->empty() || path->front() != '/' || HoldsLineBreakOrNul(*path))
+      return false;
+    asked.File = *path;
+  }
+  if (const auto token = TakeLine(rest, TokenRequest)) {
+    if (token->empty() || token->size() > LongestToken || HoldsLineBreakOrNul(*token))
+      return false;
+    asked.ActivationToken = *token;
+  }
+  return rest.empty();
 }
 
 }  // namespace
@@ -251,31 +270,34 @@ int ListenForProgramInstances(const std::string& name) {
   return fd;
 }
 
-bool TakeProgramInstanceRequest(int listener, std::string* file) {
+bool TakeProgramInstanceRequest(int listener, TProgramInstanceRequest* request) {
   const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection < 0)
     return false;
-  std::string asked;
+  TProgramInstanceRequest asked;
   const bool taken = IsPeerThisUser(connection) && ReadRequest(connection, asked);
   ::close(connection);
-  if (taken && file != nullptr)
-    *file = asked;
+  if (taken && request != nullptr)
+    *request = asked;
   return taken;
 }
 
 bool ShowProgramInstance(const std::string& name) {
-  return OpenInProgramInstance(name, "");
+  return AskProgramInstance(name, {});
 }
 
-bool OpenInProgramInstance(const std::string& name, const std::string& file) {
-  if (!IsPlainName(name) || file.find_first_of("\r\n") != std::string::npos)
+bool AskProgramInstance(const std::string& name, const TProgramInstanceRequest& asked) {
+  if (!IsPlainName(name) || HoldsLineBreakOrNul(asked.File) ||
+      HoldsLineBreakOrNul(asked.ActivationToken) || asked.ActivationToken.size() > LongestToken)
     return false;
   const int folder = OpenLockFolder();
   if (folder < 0)
     return false;
   std::string request(ShowRequest);
-  if (!file.empty())
-    request += std::string(OpenRequest) + file + "\n";
+  if (!asked.File.empty())
+    request += std::string(OpenRequest) + asked.File + "\n";
+  if (!asked.ActivationToken.empty())
+    request += std::string(TokenRequest) + asked.ActivationToken + "\n";
   const bool sent = SendRequest(folder, SocketFileName(name), request);
   ::close(folder);
   return sent;
