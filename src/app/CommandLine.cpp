@@ -28,17 +28,12 @@ std::string AbsolutePath(const std::string& path) {
   return failure ? path : absolute.lexically_normal().string();
 }
 
-// A game file becomes the last game, which is kept one a line: a name with a line break in it
-// could never be loaded again.
-bool HoldsLineBreak(const std::string& text) {
-  return text.find_first_of("\r\n") != std::string::npos;
-}
-
 TStart ReadGameFile(TStart start, const std::string& argument) {
   if (!start.GameFile.empty())
     return Mistaken("only one saved game can be opened at a time");
   if (!IsGameFileName(GetPathExtension(argument)))
     return Mistaken("'" + argument + "' is not a saved game: its name does not end in .cvg");
+  // The game becomes the last game, which the options keep one a line.
   if (HoldsLineBreak(argument))
     return Mistaken("the name of a saved game cannot hold a line break");
   start.GameFile = AbsolutePath(argument);

@@ -19,6 +19,7 @@
 #include "foundation/Error.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "foundation/Text.h"
 
 namespace {
 
@@ -172,10 +173,6 @@ std::optional<std::string> ReadWholeRequest(int connection) {
   return std::nullopt;
 }
 
-bool HoldsLineBreakOrNul(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
 // Takes the line "key" + value + "\n" off the front of rest, when it is there.
 std::optional<std::string_view> TakeLine(std::string_view& rest, std::string_view key) {
   if (rest.rfind(key, 0) != 0)
@@ -195,12 +192,12 @@ bool ReadRequest(int connection, TProgramInstanceRequest& asked) {
     return false;
   std::string_view rest = std::string_view(*request).substr(ShowRequest.size());
   if (const auto path = TakeLine(rest, OpenRequest)) {
-    if (path->empty() || path->front() != '/' || HoldsLineBreakOrNul(*path))
+    if (path->empty() || path->front() != '/' || HoldsLineBreak(*path))
       return false;
     asked.File = *path;
   }
   if (const auto token = TakeLine(rest, TokenRequest)) {
-    if (token->empty() || token->size() > LongestToken || HoldsLineBreakOrNul(*token))
+    if (token->empty() || token->size() > LongestToken || HoldsLineBreak(*token))
       return false;
     asked.ActivationToken = *token;
   }
@@ -287,8 +284,8 @@ bool ShowProgramInstance(const std::string& name) {
 }
 
 bool AskProgramInstance(const std::string& name, const TProgramInstanceRequest& asked) {
-  if (!IsPlainName(name) || HoldsLineBreakOrNul(asked.File) ||
-      HoldsLineBreakOrNul(asked.ActivationToken) || asked.ActivationToken.size() > LongestToken)
+  if (!IsPlainName(name) || HoldsLineBreak(asked.File) || HoldsLineBreak(asked.ActivationToken) ||
+      asked.ActivationToken.size() > LongestToken)
     return false;
   const int folder = OpenLockFolder();
   if (folder < 0)
