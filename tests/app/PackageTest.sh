@@ -106,6 +106,21 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo
 [ "$(grep -v '^$' "$work/appstream")" = "✔ Validation was successful." ] ||
   fail "appstreamcli validate --pedantic"
 
+# With pages of its own named in the build settings, the software centres also get the links
+# and the screenshot; that form passes too.
+cmake -S "$source" -B "$work/pages" -G Ninja -DCORVELLINE_TESTS=OFF \
+  -DCORVELLINE_HOMEPAGE=https://corvelline.example.net/ \
+  -DCORVELLINE_BUG_TRACKER=https://corvelline.example.net/issues \
+  -DCORVELLINE_SOURCE_PAGE=https://corvelline.example.net/source \
+  -DCORVELLINE_SCREENSHOT_URL=https://corvelline.example.net/screenshot.png >/dev/null
+pages="$work/pages/data/system/$id.metainfo.xml"
+grep -c -e '<url type=' -e '<image type="source"' "$pages" | grep -qx 4 ||
+  fail "the settings' pages do not reach the AppStream file"
+echo "appstreamcli validate --pedantic, with the pages of the build settings:"
+appstreamcli validate --pedantic --no-net "$pages" | tee "$work/appstream-pages"
+[ "$(grep -v '^$' "$work/appstream-pages")" = "✔ Validation was successful." ] ||
+  fail "appstreamcli validate --pedantic, with pages"
+
 echo "lintian --pedantic --display-info:"
 lintian --allow-root --pedantic --display-info "$package" "$data" "$symbols" 2>&1 |
   tee "$work/lintian" || true
