@@ -59,5 +59,31 @@ set(ContactMailAddress2 "corvelline.players@example.org" CACHE STRING "Secondary
 set(WebSiteAddress "https://example.org/corvelline/" CACHE STRING "The game's web site")
 set(WebSiteAddress2 "https://www.example.org/corvelline/" CACHE STRING "A second page about the game")
 
-# The name the desktop knows the game by: its desktop entry, its icon and its AppStream file.
-set(CORVELLINE_APP_ID "org.example.corvelline" CACHE STRING "Reverse-DNS application id")
+# The name the desktop knows the game by: its desktop entry, its icon, its AppStream file, its
+# saved games' file type and the windows' desktop file name. Players' file associations and
+# software centres keep it, so it cannot change after a release without a rename. The project
+# holds no domain and no forge account of its own, and a reverse-DNS id claims the domain it
+# names; so the id lies under home.arpa, the special-use domain that nobody can register or
+# hold, and claims no one's name.
+set(CORVELLINE_APP_ID "arpa.home.corvelline" CACHE STRING "Reverse-DNS application id")
+
+# Where the game lives on the web, for the package and the software centres. Each is left out
+# of them while it is empty: the project has no such pages yet, and an address nobody answers
+# at is worse than none.
+set(CORVELLINE_HOMEPAGE "" CACHE STRING "The game's home page")
+set(CORVELLINE_BUG_TRACKER "" CACHE STRING "Where players report bugs")
+set(CORVELLINE_SOURCE_PAGE "" CACHE STRING "Where the game's source can be browsed")
+set(CORVELLINE_SCREENSHOT_URL "" CACHE STRING
+  "Where software centres fetch docs/screenshot.png from")
+# Who answers for the package, as Debian's own tools find it: DEBFULLNAME and DEBEMAIL. Without
+# them the address is one in home.arpa too, which reaches no one outside the builder's network.
+set(maintainer "The Corvelline authors")
+if(DEFINED ENV{DEBFULLNAME})
+  set(maintainer "$ENV{DEBFULLNAME}")
+endif()
+set(maintainer_address "corvelline@home.arpa")
+if(DEFINED ENV{DEBEMAIL})
+  set(maintainer_address "$ENV{DEBEMAIL}")
+endif()
+set(CORVELLINE_MAINTAINER "${maintainer} <${maintainer_address}>" CACHE STRING
+  "The package's maintainer, name and address")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build needs are there.
 # As root it installs what is missing; otherwise it prints the one line to run, and fails.
-# Usage: scripts/deps.sh build|test
+# Usage: scripts/deps.sh build|package|test
 set -euo pipefail
 
 # The word lists and the Spanish hunspell dictionary are the sources of the shipped
@@ -10,10 +10,16 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libfontconfig-dev
   wamerican-small wamerican wamerican-huge wbritish wfrench wngerman witalian wdutch
-  wportuguese hunspell-es hunspell-de-de scowl base-files fonts-wine xvfb xauth xdotool)
+  wportuguese hunspell-es hunspell-de-de scowl base-files fonts-wine xvfb xauth xdotool
+  libx11-dev)
+# The Debian package: dpkg-buildflags and dpkg-shlibdeps.
+if [ "${1:-build}" != build ]; then
+  packages+=(dpkg-dev file)
+fi
 if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    desktop-file-utils xdg-utils libx11-dev appstream lintian dpkg-dev groff-base)
+    desktop-file-utils xdg-utils appstream lintian dpkg-dev groff-base
+    shared-mime-info libglib2.0-bin libxml2-utils python3-debian)
 fi
 
 missing=()

@@ -2,22 +2,34 @@
 
 #include <QImageReader>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/FirstPaint.h"
 #include "app/Screenshot.h"
+#include "app/StartupNotice.h"
 #include "foundation/Error.h"
+#include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "foundation/Version.h"
 #include "game/GamePaths.h"
+#include "install/InstallerMode.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/Fonts.h"
-#include "install/InstallerMode.h"
 
 namespace {
 
 void StartApplication(TRun& run, int& argc, char** argv) {
   TFontSetUp fonts;
-  run.Application.emplace(argc, argv);
+  {
+    const TDisplayFailureGuard displayFailure(CommandName(argc, argv));
+    run.Application.emplace(argc, argv);
+  }
   fonts.ApplicationMade();
   run.Application->SetTitle("Corvelline");
   run.Application->setWindowIcon(ApplicationIconForFirstShow());
@@ -30,7 +42,62 @@ void StartApplication(TRun& run, int& argc, char** argv) {
   run.Dialogs = std::make_unique<TQtDialogs>();
 }
 
+// The game is opened from the message loop: a question on the way (the game on the board is
+// modified) then has a window to stand over. A question already open is answered first.
+void OpenWhenFree(TCorvellineForm* window, const std::string& file) {
+  QTimer::singleShot(0, window, [window, file] {
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget()) {
+      QTimer::singleShot(250, window, [window, file] { OpenWhenFree(window, file); });
+      return;
+    }
+    window->OpenGameFile(file);
+  });
+}
+
+// What the command line asked for that needs no window; the exit status, or nothing to play.
+std::optional<int> AnswerCommandLine(const TStart& start, const std::string& command) {
+  switch (start.Kind) {
+    case TStartKind::Help:
+      std::fputs(HelpText(command).c_str(), stdout);
+      return 0;
+    case TStartKind::Version:
+      std::fputs(VersionLines().c_str(), stdout);
+      return 0;
+    case TStartKind::Mistake:
+      std::fputs(MistakeText(command, start.Mistake).c_str(), stderr);
+      return MistakeExitStatus;
+    case TStartKind::Play:
+      break;
+  }
+  if (!HasDisplay()) {
+    std::fputs(NoDisplayText(command).c_str(), stderr);
+    return NoDisplayExitStatus;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string ProgramInstanceName() {
+  if (!IsSystemInstall())
+    return "Corvelline";
+  // FNV-1a: the same folder gives the same name in every copy and every version.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : GetParentPath(OptionsFilePath(true))) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  char hex[9];
+  std::snprintf(hex, sizeof(hex), "%08x", static_cast<unsigned>(hash));
+  return std::string("Corvelline-") + hex;
+}
+
+std::string CommandName(int argc, char** argv) {
+  const std::string called = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  const std::size_t slash = called.rfind('/');
+  const std::string name = slash == std::string::npos ? called : called.substr(slash + 1);
+  return name.empty() ? "corvelline" : name;
+}
 
 TRun::~TRun() {
   InstanceRequestsNotifier.reset();
@@ -62,8 +129,15 @@ void BringBackOnRequest(TRun& run, QWidget* window) {
       std::make_unique<QSocketNotifier>(run.InstanceRequests, QSocketNotifier::Read);
   QObject::connect(run.InstanceRequestsNotifier.get(), &QSocketNotifier::activated, window,
                    [&run, window] {
-                     if (TakeProgramInstanceRequest(run.InstanceRequests))
-                       run.Application->Restore(window);
+                     TProgramInstanceRequest request;
+                     if (!TakeProgramInstanceRequest(run.InstanceRequests, &request))
+                       return;
+                     // Qt asks the compositor to raise the window with the token it finds here.
+                     if (!request.ActivationToken.empty())
+                       qputenv("XDG_ACTIVATION_TOKEN", request.ActivationToken.c_str());
+                     run.Application->Restore(window);
+                     if (!request.File.empty() && run.MainWindow)
+                       OpenWhenFree(run.MainWindow.get(), request.File);
                    });
 }
 
@@ -83,20 +157,33 @@ void RunWindows(TRun& run) {
   WatchFirstPaint(mainWindow);
   mainWindow->show();
   BringBackOnRequest(run, mainWindow);
+  if (!run.GameFile.empty() && run.MainWindow)
+    OpenWhenFree(run.MainWindow.get(), run.GameFile);
   ScheduleScreenshot(mainWindow);
   run.Application->exec();
 }
 
 int WinMain(int& argc, char** argv, const TRunSteps& steps) {
+  const std::string command = CommandName(argc, argv);
+  const TStart start =
+      ReadCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  if (const std::optional<int> status = AnswerCommandLine(start, command))
+    return *status;
   IgnoreFileSizeLimitSignal();
-  if (IsProgramInstanceRunning("Corvelline")) {
+  const std::string instance = ProgramInstanceName();
+  if (IsProgramInstanceRunning(instance)) {
     // Without a task bar nothing else brings a hidden game back.
-    ShowProgramInstance("Corvelline");
+    const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+    if (!AskProgramInstance(instance, {start.GameFile, token != nullptr ? token : ""}))
+      std::fprintf(stderr, "%s: the game runs already, and its window could not be reached\n",
+                   command.c_str());
+    EndStartupNotice();
     return 0;
   }
   {
     TRun run;
-    run.InstanceRequests = ListenForProgramInstances("Corvelline");
+    run.GameFile = start.GameFile;
+    run.InstanceRequests = ListenForProgramInstances(instance);
     Err.Pending = false;
     GuardReport(ERR_SITE, "Failed to perform.", [&] {
       StartApplication(run, argc, argv);

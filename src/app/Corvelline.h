@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ui/Application.h"
 #include "ui/CorvellineForm.h"
@@ -22,6 +23,8 @@ struct TRun {
   // Takes the game window's place when the program is its own installer or uninstaller.
   std::unique_ptr<TInstallForm> InstallWindow;
   std::unique_ptr<TErrorForm> ErrorDialog;
+  // The saved game named on the command line, opened once the window stands; empty for none.
+  std::string GameFile;
   // Where a later start asks for the window; -1 when nobody can ask.
   int InstanceRequests = -1;
   std::unique_ptr<QSocketNotifier> InstanceRequestsNotifier;
@@ -40,10 +43,22 @@ void RunWindows(TRun& run);
 
 using TRunSteps = std::function<void(TRun&)>;
 
-// From here on a later start of the program brings window back, minimised or not.
+// From here on a later start of the program brings window back, minimised or not, and the game
+// window opens the saved game that start names.
 void BringBackOnRequest(TRun& run, QWidget* window);
 
 // Runs the game until its window closes. A second copy started meanwhile ends at once, without
-// a window of its own: it asks the running copy to bring its window back. Anything that fails
-// on the way is reported. Returns the exit status: 0.
+// a window of its own: it asks the running copy to bring its window back, and to open the game
+// it was given. Anything that fails on the way is reported. Returns the exit status: 0, or
+// before any window, 0 after the help or the version, 2 for a mistake on the command line and
+// 1 when there is no display.
+// The single-instance lock keeps two copies off the same player's files. Beside the program
+// (the game folder, an install of the game's own) they lie in the program's folder, and the
+// lock has the game's name; in a system install they lie in each player's own folders, and the
+// lock is named for those, so a second home of the same account plays apart.
+std::string ProgramInstanceName();
+
+// The name the program was started by, for its messages on the terminal.
+std::string CommandName(int argc, char** argv);
+
 int WinMain(int& argc, char** argv, const TRunSteps& steps = RunWindows);

@@ -43,12 +43,23 @@ void ReleaseProgramInstance();
 // starts ask for the window, in place of one that a killed copy left. The descriptor turns
 // readable when one asks; -1 when there is no lock or no socket.
 int ListenForProgramInstances(const std::string& name);
+// What a later start asks of the copy that holds the lock, beyond showing its window.
+struct TProgramInstanceRequest {
+  // A saved game for the window to open, as an absolute path; empty for none.
+  std::string File;
+  // The desktop's leave to raise the window (Wayland's activation token); empty for none.
+  std::string ActivationToken;
+};
+
 // Takes one request off the listener; true when a later start of this user's asked for the
-// window. Never waits long for a caller that says nothing.
-bool TakeProgramInstanceRequest(int listener);
+// window, and then request, when given, gets what it asked. Never waits long for a caller that
+// says nothing.
+bool TakeProgramInstanceRequest(int listener, TProgramInstanceRequest* request = nullptr);
 // For a later start: asks the copy that holds the lock name to show its window. False when
 // no such copy could be reached.
 bool ShowProgramInstance(const std::string& name);
+// The same, and the window is to do what request asks.
+bool AskProgramInstance(const std::string& name, const TProgramInstanceRequest& request);
 
 // main hands over its arguments; argv[0] is not used, the program file comes from the system.
 void SetProgramArguments(int argc, const char* const* argv);

@@ -9,17 +9,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "foundation/Error.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "foundation/Text.h"
 
 namespace {
 
 constexpr std::string_view ShowRequest = "Show\n";
+// A request may go on to name a saved game for the window to open, "Open " + path + "\n", and
+// to hand over the desktop's leave to raise the window, "Token " + token + "\n", in this order.
+constexpr std::string_view OpenRequest = "Open ";
+constexpr std::string_view TokenRequest = "Token ";
+constexpr std::size_t LongestToken = 1024;
+constexpr std::size_t LongestRequest =
+    ShowRequest.size() + OpenRequest.size() + PATH_MAX + 1 + TokenRequest.size() + LongestToken + 1;
 // A later start writes its request as soon as it is connected; one that says nothing is not
 // waited for longer than this.
 constexpr int RequestMilliseconds = 1000;
@@ -118,7 +129,7 @@ int BindListener(int folder, const std::string& fileName) {
 }
 
 // Connects only to a socket of this user's, never through a link put in its place.
-bool SendRequest(int folder, const std::string& fileName) {
+bool SendRequest(int folder, const std::string& fileName, const std::string& request) {
   struct stat info {};
   sockaddr_un address{};
   if (::fstatat(folder, fileName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -133,19 +144,64 @@ bool SendRequest(int folder, const std::string& fileName) {
   const bool sent =
       ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
       IsPeerThisUser(fd) &&
-      ::send(fd, ShowRequest.data(), ShowRequest.size(), MSG_NOSIGNAL) ==
-          static_cast<ssize_t>(ShowRequest.size());
+      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+          static_cast<ssize_t>(request.size());
   ::close(fd);
   return sent;
 }
 
-bool ReadRequest(int connection) {
-  pollfd waiting{connection, POLLIN, 0};
-  if (::poll(&waiting, 1, RequestMilliseconds) != 1)
+// The whole request, up to the caller's end of the connection; nothing when it has not said it
+// all in time, however slowly it goes on, or says too much.
+std::optional<std::string> ReadWholeRequest(int connection) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(RequestMilliseconds);
+  std::string request;
+  char buffer[1024];
+  while (request.size() <= LongestRequest) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd waiting{connection, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) != 1)
+      return std::nullopt;
+    const ssize_t length = ::recv(connection, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (length < 0)
+      return std::nullopt;
+    if (length == 0)
+      return request;
+    request.append(buffer, static_cast<std::size_t>(length));
+  }
+  return std::nullopt;
+}
+
+// Takes the line "key" + value + "\n" off the front of rest, when it is there.
+std::optional<std::string_view> TakeLine(std::string_view& rest, std::string_view key) {
+  if (rest.rfind(key, 0) != 0)
+    return std::nullopt;
+  const std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos)
+    return std::nullopt;
+  const std::string_view value = rest.substr(key.size(), end - key.size());
+  rest.remove_prefix(end + 1);
+  return value;
+}
+
+// "Show\n", then perhaps the game to open and the token.
+bool ReadRequest(int connection, TProgramInstanceRequest& asked) {
+  const std::optional<std::string> request = ReadWholeRequest(connection);
+  if (!request || request->rfind(ShowRequest, 0) != 0)
     return false;
-  char request[ShowRequest.size() + 1] = {};
-  const ssize_t length = ::recv(connection, request, sizeof(request), MSG_DONTWAIT);
-  return length >= 0 && std::string_view(request, static_cast<std::size_t>(length)) == ShowRequest;
+  std::string_view rest = std::string_view(*request).substr(ShowRequest.size());
+  if (const auto path = TakeLine(rest, OpenRequest)) {
+    if (path->empty() || path->front() != '/' || HoldsLineBreak(*path))
+      return false;
+    asked.File = *path;
+  }
+  if (const auto token = TakeLine(rest, TokenRequest)) {
+    if (token->empty() || token->size() > LongestToken || HoldsLineBreak(*token))
+      return false;
+    asked.ActivationToken = *token;
+  }
+  return rest.empty();
 }
 
 }  // namespace
@@ -211,22 +267,35 @@ int ListenForProgramInstances(const std::string& name) {
   return fd;
 }
 
-bool TakeProgramInstanceRequest(int listener) {
+bool TakeProgramInstanceRequest(int listener, TProgramInstanceRequest* request) {
   const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection < 0)
     return false;
-  const bool asked = IsPeerThisUser(connection) && ReadRequest(connection);
+  TProgramInstanceRequest asked;
+  const bool taken = IsPeerThisUser(connection) && ReadRequest(connection, asked);
   ::close(connection);
-  return asked;
+  if (taken && request != nullptr)
+    *request = asked;
+  return taken;
 }
 
 bool ShowProgramInstance(const std::string& name) {
-  if (!IsPlainName(name))
+  return AskProgramInstance(name, {});
+}
+
+bool AskProgramInstance(const std::string& name, const TProgramInstanceRequest& asked) {
+  if (!IsPlainName(name) || HoldsLineBreak(asked.File) || HoldsLineBreak(asked.ActivationToken) ||
+      asked.ActivationToken.size() > LongestToken)
     return false;
   const int folder = OpenLockFolder();
   if (folder < 0)
     return false;
-  const bool sent = SendRequest(folder, SocketFileName(name));
+  std::string request(ShowRequest);
+  if (!asked.File.empty())
+    request += std::string(OpenRequest) + asked.File + "\n";
+  if (!asked.ActivationToken.empty())
+    request += std::string(TokenRequest) + asked.ActivationToken + "\n";
+  const bool sent = SendRequest(folder, SocketFileName(name), request);
   ::close(folder);
   return sent;
 }

@@ -21,6 +21,14 @@ const std::string MainSection = "Main";
 const std::string LetterProbabilitiesSection = "LetterProbabilities";
 const std::string LetterScoresSection = "LetterScores";
 const std::string LengthScoresSection = "LengthScores";
+// In a system install, the words the player adds to a shipped list, beside the player's own
+// dictionaries: "English.added.txt" for "English.txt".
+const std::string AddedWordsExtension = ".added.txt";
+
+// The text up to a NUL byte, which ends a words list.
+void CutAtNul(std::string& text) {
+  text.resize(words_list_lines::BeforeNul(text).size());
+}
 
 }  // namespace
 
@@ -50,6 +58,8 @@ std::string TDictionaryFiles::WordsListPathBeside(const std::string& dictionaryP
 
 std::string TDictionaryFiles::PlayerWordsListPath() {
   const std::string listed = WordsListPath();
+  if (!AddedWordsPath.empty())
+    return AddedWordsPath;
   if (!IsSystemInstall())
     return listed;
   return PlayerDictionariesDirectory() + WordsListName + ".txt";
@@ -58,6 +68,8 @@ std::string TDictionaryFiles::PlayerWordsListPath() {
 void TDictionaryFiles::ClearDictionary() {
   Game.Dictionary().Clear();
   WordsListStamp.reset();
+  AddedWordsStamp.reset();
+  ShippedWordsCount = 0;
   DropWordsListSetAside();
 }
 
@@ -143,37 +155,107 @@ void TDictionaryFiles::LoadFoundDictionary(const std::string& name, const std::s
 }
 
 void TDictionaryFiles::ReadWordsList(const std::string& dictionaryPath, bool systemInstall) {
-  // The player's copy first, where a system install keeps it; elsewhere it is the list itself.
-  std::string path = WordsListPathBeside(dictionaryPath);
+  const std::string path = WordsListPathBeside(dictionaryPath);
+  // In a system install the words a player adds to a shipped list lie in a small list of the
+  // player's own, read on top of it; so a newer list in a newer package still reaches them. A
+  // dictionary of the player's own keeps them in its own list, as everywhere else.
+  const std::string playerFolder = systemInstall ? PlayerDictionariesDirectory(true) : "";
+  const bool shipped =
+      systemInstall && PathWithDelimiter(GetParentPath(dictionaryPath)) != playerFolder;
+  AddedWordsPath = shipped ? playerFolder + WordsListName + AddedWordsExtension : "";
+  if (shipped)
+    TurnCopyIntoAddedWords(playerFolder + WordsListName + ".txt", path);
+  // Taken before the reads: a file that changes meanwhile then differs from it next time.
   std::optional<TFileStamp> stamp;
-  bool found = false;
-  if (systemInstall) {
-    const std::string own = PlayerDictionariesDirectory(true) + WordsListName + ".txt";
-    found = Look(own, stamp);
-    if (found)
-      path = own;
-  }
-  // Taken before the read: a file that changes meanwhile then differs from it next time.
-  if (!found && !Look(path, stamp)) {
+  std::optional<TFileStamp> addedStamp;
+  const bool listFound = Look(path, stamp);
+  const bool addedFound = shipped && Look(AddedWordsPath, addedStamp);
+  if (!listFound && !addedFound) {
     DropWordsListSetAside();
     return;
   }
   SetWordsListAside();
   TDictionary& dictionary = Game.Dictionary();
   dictionary.WordsListModified = false;
-  const bool unchanged = stamp && SetAsideStamp == stamp;
+  const bool unchanged = stamp && SetAsideStamp == stamp && SetAsideAddedStamp == addedStamp &&
+                         (!addedFound || addedStamp);
+  const int shippedCount = SetAsideShippedCount;
   // Either the very list a read would give, or the old list's memory for the new one.
   dictionary.WordsList.Swap(WordsListSetAside);
   DropWordsListSetAside();
-  if (!unchanged) {
-    UnreadWordsList = TUnreadWordsList{path, {}, false};
-    std::string text = dictionary.WordsList.TakeText();
-    ReadWholeFileInto(path, MaxWordsListFileSize, text);
-    dictionary.WordsList.AssignText(std::move(text), TWordsListLines());
+  if (unchanged) {
+    ShippedWordsCount = shippedCount;
+  } else {
+    ReadWordsListFiles(listFound ? path : "", addedFound ? AddedWordsPath : "");
   }
   UnreadWordsList.reset();
   WordsListStamp = stamp;
+  AddedWordsStamp = addedStamp;
   WordsListStampCount = dictionary.WordsList.Count();
+}
+
+void TDictionaryFiles::ReadWordsListFiles(const std::string& path, const std::string& addedPath) {
+  TWordsList& list = Game.Dictionary().WordsList;
+  std::string text = list.TakeText();
+  if (!path.empty()) {
+    UnreadWordsList = TUnreadWordsList{path, {}, false};
+    ReadWholeFileInto(path, MaxWordsListFileSize, text);
+    CutAtNul(text);
+  }
+  ShippedWordsCount = static_cast<int>(CountWordsListLines(text));
+  // One text for both, so that the index is still made only at the first look-up.
+  if (!addedPath.empty()) {
+    UnreadWordsList = TUnreadWordsList{addedPath, {}, false};
+    std::string added = ReadWholeFile(addedPath, MaxWordsListFileSize);
+    CutAtNul(added);
+    if (!text.empty() && text.back() != '\r' && text.back() != '\n')
+      text += "\r\n";
+    text += added;
+  }
+  list.AssignText(std::move(text), TWordsListLines());
+}
+
+// An older version kept the words a player added in a whole copy of the shipped list, which
+// then stood in for that list for good. The copy's words that the shipped list lacks join the
+// player's small list, once, and the copy goes.
+void TDictionaryFiles::TurnCopyIntoAddedWords(const std::string& copyPath,
+                                              const std::string& shippedPath) {
+  std::optional<TFileStamp> stamp;
+  if (!Look(copyPath, stamp) || !stamp)
+    return;
+  TWordsList known;
+  std::vector<std::string> words;
+  if (IsRegularFile(shippedPath))
+    known.AssignText(ReadWholeFile(shippedPath, MaxWordsListFileSize), TWordsListLines());
+  if (PathExists(AddedWordsPath)) {
+    words = SplitWordsListText(ReadWholeFile(AddedWordsPath, MaxWordsListFileSize));
+    for (const std::string& word : words)
+      known.Add(word);
+  }
+  UnreadWordsList = TUnreadWordsList{copyPath, {}, false};
+  for (const std::string& word :
+       SplitWordsListText(ReadWholeFile(copyPath, MaxWordsListFileSize))) {
+    if (word.empty() || known.Contains(word))
+      continue;
+    words.push_back(word);
+    known.Add(word);
+  }
+  UnreadWordsList.reset();
+  WriteFileAtomically(AddedWordsPath, WordsListText(words));
+  // Should it stay, the next load finds its words in the small list already.
+  RemoveFile(copyPath);
+}
+
+std::vector<std::string> TDictionaryFiles::PlayersWords() const {
+  const TWordsList& list = Game.Dictionary().WordsList;
+  std::vector<std::string> words;
+  for (int index = ShippedWordsCount; index < list.Count(); ++index) {
+    const std::string_view word = list.Entry(index);
+    // A word that a newer shipped list has come to hold, or that came twice, is kept once.
+    if (!word.empty() && list.IndexOf(word) == index)
+      words.emplace_back(word);
+  }
+  return words;
 }
 
 void TDictionaryFiles::SetWordsListAside() {
@@ -183,7 +265,10 @@ void TDictionaryFiles::SetWordsListAside() {
   const bool asRead = WordsListStamp && !dictionary.WordsListModified &&
                       WordsListStampCount == dictionary.WordsList.Count();
   SetAsideStamp = asRead ? WordsListStamp : std::nullopt;
+  SetAsideAddedStamp = asRead ? AddedWordsStamp : std::nullopt;
+  SetAsideShippedCount = ShippedWordsCount;
   WordsListStamp.reset();
+  AddedWordsStamp.reset();
   WordsListSetAside.Swap(dictionary.WordsList);
   dictionary.WordsList.Clear();
   WordsListIsSetAside = true;
@@ -192,6 +277,7 @@ void TDictionaryFiles::SetWordsListAside() {
 void TDictionaryFiles::DropWordsListSetAside() {
   WordsListSetAside = TWordsList();
   SetAsideStamp.reset();
+  SetAsideAddedStamp.reset();
   WordsListIsSetAside = false;
 }
 
@@ -228,7 +314,11 @@ void TDictionaryFiles::SaveDictionary() {
       TellWordsListNotSaved(*UnreadWordsList);
       return;
     }
-    WriteFileAtomically(PlayerWordsListPath(), WordsListText(dictionary.WordsList.Items()));
+    if (!AddedWordsPath.empty()) {
+      WriteFileAtomically(AddedWordsPath, WordsListText(PlayersWords()));
+    } else {
+      WriteFileAtomically(PlayerWordsListPath(), WordsListText(dictionary.WordsList.Items()));
+    }
   });
 }
 

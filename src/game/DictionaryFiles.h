@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Game.h"
 #include "engine/GameView.h"
@@ -26,7 +27,7 @@ class TDictionaryFiles final {
   // Fills WordsListName from the dictionary's name when it is empty.
   std::string WordsListPath();
   // Where the words the player adds are saved: the words list itself, or in a system install
-  // the player's copy of it, which is then read in its place.
+  // a small list of the player's own that is read on top of a shipped list.
   std::string PlayerWordsListPath();
 
   // Makes that dictionary and its words list current. A missing dictionary, or one whose name
@@ -49,6 +50,11 @@ class TDictionaryFiles final {
   void LoadFoundDictionary(const std::string& name, const std::string& path, bool systemInstall);
   std::string WordsListPathBeside(const std::string& dictionaryPath);
   void ReadWordsList(const std::string& dictionaryPath, bool systemInstall);
+  // The list beside the dictionary and the player's words on top of it; either may be empty.
+  void ReadWordsListFiles(const std::string& path, const std::string& addedPath);
+  void TurnCopyIntoAddedWords(const std::string& copyPath, const std::string& shippedPath);
+  // The words after the shipped list's, each once, and none that the shipped list holds.
+  std::vector<std::string> PlayersWords() const;
   void SetWordsListAside();
   void DropWordsListSetAside();
   void CheckIsDictionaryFile(const std::string& name);
@@ -79,11 +85,19 @@ class TDictionaryFiles final {
   // list is no longer what the file gave.
   std::optional<TFileStamp> WordsListStamp;
   int WordsListStampCount = 0;
+  // In a system install, the player's words on top of a shipped list: their file, and as it
+  // was read; the list's entries up to ShippedWordsCount are the shipped list's. Empty path
+  // when the added words go into the list itself.
+  std::string AddedWordsPath;
+  std::optional<TFileStamp> AddedWordsStamp;
+  int ShippedWordsCount = 0;
   // While a dictionary is read again, its old words list waits here. A second read of an
   // unchanged file would give exactly this list, so it is taken back; otherwise its memory
   // takes the new list.
   TWordsList WordsListSetAside;
   std::optional<TFileStamp> SetAsideStamp;
+  std::optional<TFileStamp> SetAsideAddedStamp;
+  int SetAsideShippedCount = 0;
   bool WordsListIsSetAside = false;
 
   // The words-list file whose read failed at the last load, and why; empty once a load read

@@ -57,6 +57,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   bool NewGame();
   void LoadGameFrom(const std::string& path);
   bool SaveGameTo(const std::string& path);
+  // "Load game" without its dialog, for a game named on the command line; reports its failure.
+  void OpenGameFile(const std::string& path);
 
   // What the window plays and what its files hold, to read.
   const TGame& PlayedGame() const { return Game; }

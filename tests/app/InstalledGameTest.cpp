@@ -101,7 +101,7 @@ TEST(InstalledGameTest, PlaysSavesAndAddsAWordInThePlayersFoldersAndWritesNothin
                               QString::fromStdString(prefix.string())}),
             0);
   const auto installed = Snapshot(prefix);
-  ASSERT_TRUE(installed.count("lib/corvelline/Corvelline.system"));
+  ASSERT_TRUE(installed.count("lib/games/corvelline/Corvelline.system"));
 
   const fs::path home = root / "home";
   const fs::path config = home / ".config/corvelline";
@@ -116,7 +116,7 @@ TEST(InstalledGameTest, PlaysSavesAndAddsAWordInThePlayersFoldersAndWritesNothin
 
   // The XDG variables empty, so the game falls back to its places under HOME.
   const pid_t game =
-      StartProgram((prefix / "bin/corvelline").string(),
+      StartProgram((prefix / "games/corvelline").string(),
                    {"DISPLAY=" + screen.Display(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
                     "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_STATE_HOME=",
                     "XDG_RUNTIME_DIR=" + (root / "run").string(), "ASAN_OPTIONS=detect_leaks=0"});
@@ -158,10 +158,7 @@ TEST(InstalledGameTest, PlaysSavesAndAddsAWordInThePlayersFoldersAndWritesNothin
   EXPECT_NE(options.find("LastGameTitle=" + saved.string()), std::string::npos) << options;
   const std::string savedGame = ReadAll(saved);
   EXPECT_NE(savedGame.find("L112=Q\r\nS112=FALSE"), std::string::npos) << savedGame;
-  const std::string list = ReadAll(words / "English.txt");
-  ASSERT_GE(list.size(), 4u);
-  EXPECT_EQ(list.substr(list.size() - 4), "QZ\r\n");
-  // The copy holds the shipped list and the word added to it.
-  EXPECT_EQ(list.substr(0, list.size() - 4),
-            ReadAll(prefix / "lib/corvelline/CorvellineDictionaries/English.txt"));
+  // The player's own list holds the word added, and nothing of the shipped list.
+  EXPECT_EQ(ReadAll(words / "English.added.txt"), "QZ\r\n");
+  EXPECT_FALSE(fs::exists(words / "English.txt"));
 }

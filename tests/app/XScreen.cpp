@@ -289,13 +289,18 @@ bool TXScreen::TypeKey(TWindowId window, const std::string& key) {
   return process > 0 && WaitForExit(process, 30) == 0;
 }
 
-pid_t StartProgram(const std::string& program, const std::vector<std::string>& environment) {
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& environment,
+                   const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   const pid_t process = ::fork();
   if (process != 0)
     return process;
   for (const std::string& setting : environment)
     ::putenv(::strdup(setting.c_str()));
-  ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  ::execv(program.c_str(), argv.data());
   ::_exit(127);
 }
 

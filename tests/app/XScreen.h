@@ -54,8 +54,10 @@ class TXScreen final {
   std::atomic<bool> Ending = false;
 };
 
-// Starts program with the environment given on top of this one; -1 when it could not start.
-pid_t StartProgram(const std::string& program, const std::vector<std::string>& environment);
+// Starts program with the environment given on top of this one, and the arguments; -1 when it
+// could not start.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& environment,
+                   const std::vector<std::string>& arguments = {});
 // The exit status once the process ends, or nothing when it was still running after the time
 // (it is then killed) or ended by a signal.
 std::optional<int> WaitForExit(pid_t process, int seconds);

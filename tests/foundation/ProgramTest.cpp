@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "foundation/Error.h"
@@ -212,6 +214,18 @@ void LeaveStaleSocket(const fs::path& path) {
   ::close(fd);
 }
 
+// A connection to the socket at path, as any caller of this user's could make it; -1 when none.
+int ConnectTo(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
 bool HasRequestWaiting(int listener) {
   pollfd waiting{listener, POLLIN, 0};
   return ::poll(&waiting, 1, 0) == 1;
@@ -260,12 +274,8 @@ TEST_F(ProgramTest, ConnectionWithAnotherRequestAsksForNothing) {
   ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
   const int listener = ListenForProgramInstances("Corvelline");
   ASSERT_GE(listener, 0);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const fs::path socket = Root / "runtime" / "Socket_ProgramInstance_Corvelline";
-  std::strncpy(address.sun_path, socket.c_str(), sizeof(address.sun_path) - 1);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  const int fd = ConnectTo(Root / "runtime" / "Socket_ProgramInstance_Corvelline");
+  ASSERT_GE(fd, 0);
   ASSERT_EQ(::send(fd, "Hide\n", 5, 0), 5);
   ::close(fd);
   EXPECT_FALSE(TakeProgramInstanceRequest(listener));
@@ -322,3 +332,44 @@ TEST(ProgramAbortTest, UnhandledExceptionIsReportedAndEndsWithStatusOne) {
 }
 
 }  // namespace
+
+TEST_F(ProgramTest, LaterStartHandsTheHolderTheGameAndTheTokenItWasGiven) {
+  ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
+  const int listener = ListenForProgramInstances("Corvelline");
+  ASSERT_GE(listener, 0);
+  const std::string game = "/home/ann/My games/Evening " + std::string(300, 'x') + ".cvg";
+  const std::vector<TProgramInstanceRequest> requests{
+      {game, "gnome-shell/Corvelline/2217-0-host_TIME35"}, {game, ""}, {"", "token"}, {"", ""}};
+  for (const TProgramInstanceRequest& sent : requests) {
+    ASSERT_TRUE(AskProgramInstance("Corvelline", sent));
+    TProgramInstanceRequest taken{"stale", "stale"};
+    EXPECT_TRUE(TakeProgramInstanceRequest(listener, &taken));
+    EXPECT_EQ(taken.File, sent.File);
+    EXPECT_EQ(taken.ActivationToken, sent.ActivationToken);
+  }
+  // A line break never goes out; a game whose path is not absolute is not taken.
+  EXPECT_FALSE(AskProgramInstance("Corvelline", {"/a\nb.cvg", ""}));
+  EXPECT_FALSE(AskProgramInstance("Corvelline", {"", "to\nken"}));
+  ASSERT_TRUE(AskProgramInstance("Corvelline", {"games/Evening.cvg", ""}));
+  EXPECT_FALSE(TakeProgramInstanceRequest(listener));
+}
+
+TEST_F(ProgramTest, ACallerThatTricklesItsRequestIsNotWaitedForPastTheSecond) {
+  ASSERT_FALSE(IsProgramInstanceRunning("Corvelline"));
+  const int listener = ListenForProgramInstances("Corvelline");
+  ASSERT_GE(listener, 0);
+  const int fd = ConnectTo(Root / "runtime" / "Socket_ProgramInstance_Corvelline");
+  ASSERT_GE(fd, 0);
+  // A byte every 400 ms: each wait alone is short, the request as a whole is not.
+  std::thread trickle([fd] {
+    for (const char c : std::string("Show\n")) {
+      ::send(fd, &c, 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    ::close(fd);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(TakeProgramInstanceRequest(listener));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  trickle.join();
+}

@@ -18,6 +18,16 @@ class TSystemInstallTest : public TGameFilesTest {
     return Home.Home() + "/.local/share/corvelline/" + relative;
   }
 
+  // Lays word as loose letters across the top row of a new game, and puts it.
+  TPutWordOutcome LayWord(const std::string& word) {
+    Files.NewGame();
+    TGameState laid = Game.State();
+    for (int column = 0; column < static_cast<int>(word.size()); ++column)
+      laid.SetCell(column, 0, {word[column], true});
+    Game.TakeState(laid);
+    return Game.PutWord(false);
+  }
+
   TTempHome Home;
 };
 
@@ -67,7 +77,7 @@ TEST_F(TSystemInstallTest, StartUpMakesThePlayersFoldersFromTheOutermostMissingO
                                       Data("CorvellineDictionaries/"), Data("CorvellineGames/")}));
 }
 
-TEST_F(TSystemInstallTest, AddedWordsGoToThePlayersCopyWhichThenTakesTheShippedListsPlace) {
+TEST_F(TSystemInstallTest, AddedWordsGoToASmallListOnTopOfTheShippedOneAndOutliveANewerList) {
   WriteFile("CorvellineDictionaries/English.cvd", Lines({"[LetterProbabilities]", "A=10"}));
   WriteFile("CorvellineDictionaries/English.txt", Lines({"CAT", "DOG"}));
   fs::create_directories(Data("CorvellineDictionaries"));
@@ -75,18 +85,49 @@ TEST_F(TSystemInstallTest, AddedWordsGoToThePlayersCopyWhichThenTakesTheShippedL
   Files.NewGame();
   EXPECT_EQ(WordsCountShown(), (TWordsCount{2, false}));
 
-  TGameState laid = Game.State();
-  laid.SetCell(0, 0, {'A', true});
-  laid.SetCell(1, 0, {'B', true});
-  Game.TakeState(laid);
-  ASSERT_EQ(Game.PutWord(false), TPutWordOutcome::Accepted);
+  ASSERT_EQ(LayWord("AB"), TPutWordOutcome::Accepted);
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{3, true}));
   ASSERT_TRUE(Files.SaveGameTo(Data("CorvellineGames/One.cvg")));
-  EXPECT_EQ(ReadTextFile(Data("CorvellineDictionaries/English.txt")), Lines({"CAT", "DOG", "AB"}));
+  EXPECT_EQ(ReadTextFile(Data("CorvellineDictionaries/English.added.txt")), Lines({"AB"}));
+  EXPECT_FALSE(fs::exists(Data("CorvellineDictionaries/English.txt")));
   EXPECT_EQ(ReadFile("CorvellineDictionaries/English.txt"), Lines({"CAT", "DOG"}));
 
+  // A newer package brings a longer list: the player's word and the new ones all count.
+  WriteFile("CorvellineDictionaries/English.txt", Lines({"CAT", "DOG", "EMU"}));
   Files.NewGame();
-  EXPECT_EQ(WordsCountShown(), (TWordsCount{3, false}));
-  EXPECT_TRUE(Game.Dictionary().WordsList.Contains("AB"));
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{4, false}));
+  Game.SetAllowUnknownWords(false);
+  for (const char* word : {"AB", "EMU", "CAT"})
+    EXPECT_EQ(LayWord(word), TPutWordOutcome::Accepted) << word;
+  EXPECT_EQ(LayWord("GNU"), TPutWordOutcome::UnknownWordRefused);
+
+  // Once the shipped list holds the player's word, the next save leaves it out of theirs.
+  WriteFile("CorvellineDictionaries/English.txt", Lines({"CAT", "DOG", "EMU", "AB"}));
+  Game.SetAllowUnknownWords(true);
+  ASSERT_EQ(LayWord("YAK"), TPutWordOutcome::Accepted);
+  ASSERT_TRUE(Files.SaveGameTo(Data("CorvellineGames/Two.cvg")));
+  EXPECT_EQ(ReadTextFile(Data("CorvellineDictionaries/English.added.txt")), Lines({"YAK"}));
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(TSystemInstallTest, AWholeCopyFromAnOlderVersionBecomesTheSmallListOnce) {
+  WriteFile("CorvellineDictionaries/English.cvd", Lines({"[LetterProbabilities]", "A=10"}));
+  WriteFile("CorvellineDictionaries/English.txt", Lines({"CAT", "DOG", "EMU"}));
+  fs::create_directories(Data("CorvellineDictionaries"));
+  // The copy an older version saved, of an older shipped list, with two words of the player's.
+  WriteTextFile(Data("CorvellineDictionaries/English.txt"), Lines({"CAT", "DOG", "AB", "", "ZED"}));
+  WriteTextFile(Data("CorvellineDictionaries/English.added.txt"), Lines({"YAK"}));
+  Files.NewGame();
+  EXPECT_FALSE(fs::exists(Data("CorvellineDictionaries/English.txt")));
+  EXPECT_EQ(ReadTextFile(Data("CorvellineDictionaries/English.added.txt")),
+            Lines({"YAK", "AB", "ZED"}));
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{6, false}));
+  for (const char* word : {"AB", "ZED", "YAK", "EMU"})
+    EXPECT_TRUE(Game.Dictionary().WordsList.Contains(word)) << word;
+
+  // A second load finds nothing more to turn over, and reads the same.
+  Files.NewGame();
+  EXPECT_EQ(WordsCountShown(), (TWordsCount{6, false}));
   EXPECT_TRUE(Presenter.Reports.empty());
 }
 
