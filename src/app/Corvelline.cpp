@@ -163,7 +163,7 @@ void RunWindows(TRun& run) {
   run.Application->exec();
 }
 
-int WinMain(int& argc, char** argv, const TRunSteps& steps) {
+int RunProgram(int& argc, char** argv, const TRunSteps& steps) {
   const std::string command = CommandName(argc, argv);
   const TStart start =
       ReadCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));

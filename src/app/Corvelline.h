@@ -61,4 +61,6 @@ std::string ProgramInstanceName();
 // The name the program was started by, for its messages on the terminal.
 std::string CommandName(int argc, char** argv);
 
-int WinMain(int& argc, char** argv, const TRunSteps& steps = RunWindows);
+// Runs the program from start to end: the lock, the mode, the windows and the message loop.
+// Gives the exit status.
+int RunProgram(int& argc, char** argv, const TRunSteps& steps = RunWindows);

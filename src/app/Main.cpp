@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
   SetProgramArguments(argc, argv);
-  return WinMain(argc, argv);
+  return RunProgram(argc, argv);
 }

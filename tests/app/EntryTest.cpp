@@ -31,7 +31,7 @@ class EntryTest : public testing::Test {
     int argc = 1;
     char name[] = "Corvelline";
     char* argv[] = {name, nullptr};
-    return WinMain(argc, argv, steps);
+    return RunProgram(argc, argv, steps);
   }
 
   QByteArray Saved;
@@ -55,7 +55,7 @@ TEST_F(EntryTest, FailureOnTheWayIsShownInTheErrorDialog) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(shown.rfind("DESCRIPTION\r\nFailed to perform.\r\n\r\n", 0), 0u) << shown;
   EXPECT_NE(shown.find("* Description: \"Out of windows.\""), std::string::npos);
-  EXPECT_NE(shown.find("TRAP CONTEXT\r\n* File: \"Corvelline.cpp\"\r\n* Function: \"WinMain\""),
+  EXPECT_NE(shown.find("TRAP CONTEXT\r\n* File: \"Corvelline.cpp\"\r\n* Function: \"RunProgram\""),
             std::string::npos);
   // Everything is gone again, and the lock is free for the next start.
   EXPECT_EQ(ErrorForm, nullptr);
@@ -100,7 +100,7 @@ namespace {
   int argc = 1;
   char name[] = "Corvelline";
   char* argv[] = {name, nullptr};
-  WinMain(argc, argv, [&](TRun&) {
+  RunProgram(argc, argv, [&](TRun&) {
     TStoredTextList store(path);
     store.OnSave = [](TStoredTextList& s) {
       for (int n = 0; n < 200; ++n)

@@ -55,7 +55,7 @@ TEST(InstallWindowTest, InstallerModeMakesTheInstallWindowTheMainWindow) {
   char name[] = "Install";
   char* argv[] = {name, nullptr};
   bool ran = false;
-  WinMain(argc, argv, [&](TRun& run) {
+  RunProgram(argc, argv, [&](TRun& run) {
     ran = true;
     CreateWindows(run);
     ASSERT_NE(run.InstallWindow, nullptr);
@@ -86,7 +86,7 @@ TEST(InstallWindowTest, ASystemInstallNeverUninstallsItselfAndPlaysInstead) {
   char* argv[] = {name, uninstall, nullptr};
   SetProgramArguments(argc, argv);
   bool ran = false;
-  WinMain(argc, argv, [&](TRun& run) {
+  RunProgram(argc, argv, [&](TRun& run) {
     ran = true;
     CreateWindows(run);
     EXPECT_EQ(run.InstallWindow, nullptr);
