@@ -56,6 +56,7 @@ TCorvellineForm::TCorvellineForm()
   BuildMainMenu();
   BuildChangeLetterMenu();
   BuildHint();
+  BuildGameEnd();
   setFixedSize(DesignClientSize.width(),
                DesignClientSize.height() + menuBar()->sizeHint().height());
   StartState();

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ class TGameSpeech;
 class TKeyboardPlay;
 class THintSearch;
 class TLetterDrag;
+class TTurnCommands;
 
 class TCorvellineForm final : public QMainWindow, public IGameView, public IFormValues {
   Q_OBJECT
@@ -157,6 +159,14 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ShowLabelText(QLabel* target, const std::string& text);
   void ShowHintLine(const std::string& text);
 
+  // The end of a game and the turns taken back: the items, the check after every change.
+  void BuildGameEnd();
+  // Runs replace, which may put another game on the board; if it did, even part of the way,
+  // the turns of the game before are forgotten.
+  void ReplaceGame(const std::function<void()>& replace);
+  // After any move, and after the game was replaced.
+  void GameChanged(TMoveKind kind);
+
   TGame Game;
   // The options, the game files and the dictionary with its words list.
   TGameFiles Files;
@@ -222,4 +232,6 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // and as the hint left it.
   std::optional<TGameState> HintAskedFor;
   std::optional<TGameState> HintShownFor;
+  // "Undo turn" and "Redo turn".
+  TTurnCommands* Turns = nullptr;
 };
