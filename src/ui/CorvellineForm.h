@@ -34,6 +34,7 @@ class TBoardView;
 class TGameSpeech;
 class TKeyboardPlay;
 class THintSearch;
+class TGameOverCheck;
 class TLetterDrag;
 class TTurnCommands;
 
@@ -166,6 +167,10 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ReplaceGame(const std::function<void()>& replace);
   // After any move, and after the game was replaced.
   void GameChanged(TMoveKind kind);
+  // No word can be put and no letter change is left: the game is counted in the best scores,
+  // and the box says so and offers the next game.
+  void GameOver();
+  std::string AskPlayerName();
 
   TGame Game;
   // The options, the game files and the dictionary with its words list.
@@ -234,4 +239,5 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   std::optional<TGameState> HintShownFor;
   // "Undo turn" and "Redo turn".
   TTurnCommands* Turns = nullptr;
+  TGameOverCheck* EndCheck = nullptr;
 };
