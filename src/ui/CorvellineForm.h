@@ -34,6 +34,7 @@ class TBoardView;
 class TGameSpeech;
 class TKeyboardPlay;
 class THintSearch;
+class TBestScoresWindow;
 class TGameOverCheck;
 class TLetterDrag;
 class TTurnCommands;
@@ -171,6 +172,10 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // and the box says so and offers the next game.
   void GameOver();
   std::string AskPlayerName();
+  // A 15 x 15 game whose letters come from the day's sequence for the dictionary.
+  void GameOfTheDayMenuClick();
+  // The best scores and the statistics, in a window beside the game.
+  void BestScoresMenuClick();
 
   TGame Game;
   // The options, the game files and the dictionary with its words list.
@@ -240,4 +245,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // "Undo turn" and "Redo turn".
   TTurnCommands* Turns = nullptr;
   TGameOverCheck* EndCheck = nullptr;
+  QAction* GameOfTheDayMenu = nullptr;
+  QAction* BestScoresMenu = nullptr;
+  TBestScoresWindow* ScoresWindow = nullptr;
 };

@@ -2,11 +2,15 @@
 // every move and every game it takes.
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QString>
 
+#include "engine/DayGame.h"
 #include "engine/GameEnd.h"
 #include "foundation/Error.h"
 #include "game/BestScores.h"
+#include "ui/BestScoresWindow.h"
+#include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
 #include "ui/GameEndTexts.h"
 #include "ui/GameOverCheck.h"
@@ -19,12 +23,24 @@ std::string Trimmed(const std::string& text) {
   return QString::fromLocal8Bit(text).trimmed().toLocal8Bit().toStdString();
 }
 
+QAction* AddItem(QMenu* menu, QAction* before, const char* name, const char* caption) {
+  auto* item = new QAction(caption, menu);
+  item->setObjectName(name);
+  menu->insertAction(before, item);
+  return item;
+}
+
 }  // namespace
 
 void TCorvellineForm::BuildGameEnd() {
   Turns = new TTurnCommands(*WorkMenu, HideMenu, Moves, *Speech, *HintsCountLabel, this);
   EndCheck = new TGameOverCheck(
       Game, *HintSearch, [this] { GameOver(); }, this);
+  GameOfTheDayMenu = AddItem(WorkMenu, HideMenu, "GameOfTheDayMenu", "Game of the day");
+  BestScoresMenu = AddItem(WorkMenu, HideMenu, "BestScoresMenu", "Best scores");
+  WorkMenu->insertSeparator(HideMenu);
+  connect(GameOfTheDayMenu, &QAction::triggered, this, &TCorvellineForm::GameOfTheDayMenuClick);
+  connect(BestScoresMenu, &QAction::triggered, this, &TCorvellineForm::BestScoresMenuClick);
   Moves.Moved = [this](TMoveKind kind) { GameChanged(kind); };
   // Without unknown words the stock may have no word left to put.
   connect(AllowUnknownWordsCheckBox, &QCheckBox::toggled, this, [this] { EndCheck->Ask(); });
@@ -87,4 +103,36 @@ std::string TCorvellineForm::AskPlayerName() {
   // A row always has a name: cancelled or left empty, it is the login's.
   const std::string given = name ? Trimmed(*name) : std::string();
   return given.empty() ? offered : given;
+}
+
+void TCorvellineForm::GameOfTheDayMenuClick() {
+  GuardReport(ERR_SITE, "Failed to start the game of the day.", [&] {
+    ReplaceGame([&] {
+      // Without its dictionary the day has no letters to deal; the new game has said why.
+      if (!Files.NewGame() || Files.Dictionary.DictionaryName.empty())
+        return;
+      const std::string today = TodayText();
+      StartGameOfTheDay(Game, today, Files.Dictionary.DictionaryName);
+      // Another dictionary would draw other letters than every other player's.
+      EnableLoadDictionary(false);
+      ShowGameTitle("Game of the day " + today);
+    });
+  });
+}
+
+void TCorvellineForm::BestScoresMenuClick() {
+  GuardReport(ERR_SITE, "Failed to show best scores.", [&] {
+    // A damaged file is reported and kept aside here; the window then shows a fresh start.
+    TBestScores scores;
+    scores.Load();
+    if (ScoresWindow == nullptr)
+      ScoresWindow = new TBestScoresWindow(this);
+    std::optional<TScoreTableKey> shown;
+    if (BoardPaintBox->isVisible())
+      shown = ScoreTableKeyOf(Game.State(), Files.Dictionary.DictionaryName);
+    ScoresWindow->ShowScores(scores, shown);
+    ScoresWindow->show();
+    ScoresWindow->raise();
+    ScoresWindow->activateWindow();
+  });
 }

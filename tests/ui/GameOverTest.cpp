@@ -7,47 +7,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "PlayFixture.h"
-#include "game/BestScores.h"
-#include "ui/GameOverCheck.h"
+#include "GameEndFixture.h"
 #include "ui/SpokenReport.h"
 
 namespace {
 
-// Q everywhere but the room for C, A and T before the S of the top row. Once CATS is put,
-// no two letters find room in one line: each empty cell left has a letter above or below it
-// and one beside it, or only letters between it and the edge.
-const std::vector<std::string> NearlyFull = {"...S.QQQQQ", "...QQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ",
-                                             "QQQQQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ",
-                                             "QQQQQQQQQQ", "QQQQQQQQQQ"};
-
-class GameOverTest : public TPlayFixture {
+class GameOverTest : public TGameEndFixture {
  protected:
-  TGameOverCheck* Check() const { return Find<TGameOverCheck>("GameOverCheck"); }
-  // Until the check has run, with the tree of words made first where it needs one.
-  void WaitForCheck() {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Check()->IsPending(); }, 10000));
-    QCoreApplication::processEvents();
-  }
   std::string Spoken() const {
     return Form->findChild<TSpokenReport*>("SpokenReport")->LastReport().toStdString();
-  }
-  std::vector<TAskedBox> GameOverBoxes() const {
-    std::vector<TAskedBox> boxes;
-    for (const TAskedBox& box : Dialogs.Boxes) {
-      if (box.Caption == "Game over")
-        boxes.push_back(box);
-    }
-    return boxes;
-  }
-  void PutCats() {
-    DragPanelToCell(0, 0, 0);
-    DragPanelToCell(1, 1, 0);
-    DragPanelToCell(2, 2, 0);
-    Click(Button("PutWordButton"));
-  }
-  TScoreTableKey Key(bool allowUnknownWords = true) const {
-    return {"English.cvd", 10, 10, allowUnknownWords, ""};
   }
 };
 
@@ -96,10 +64,7 @@ TEST_F(GameOverTest, TheLastWordEndsTheGameWithTheBoxAndTheScoreEntersTheTable) 
 }
 
 TEST_F(GameOverTest, TheFinishedBoardStaysToLookAtAndTakesNoMoreMoves) {
-  StartGame("CAT....", NearlyFull, 0);
-  PutCats();
-  WaitForCheck();
-  ASSERT_TRUE(Game().State().Finished());
+  FinishGame();
   const std::vector<std::string> board = Board();
   const std::string stock = Stock();
   EXPECT_TRUE(Game().GameModified()) << "the finished mark is offered for saving";
