@@ -91,6 +91,9 @@ void TCorvellineForm::GameOver() {
     const std::string name = place ? AskPlayerName() : DefaultPlayerName();
     scores.AddFinishedGame(key, ScoreRowOf(summary, TodayText(), name), summary.LongestWord);
     scores.Save();
+    // A window of best scores left open beside the game shows the new row at once.
+    if (ScoresWindow != nullptr && ScoresWindow->isVisible())
+      ScoresWindow->ShowScores(scores, key);
     if (newGame)
       NewGameMenuClick();
   });

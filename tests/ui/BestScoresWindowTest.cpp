@@ -91,6 +91,15 @@ TEST_F(BestScoresWindowTest, EachTableHasItsTitleAndTheGameInPlayShowsItsOwnFirs
   const auto* statistics = window->findChild<QTableWidget*>("StatisticsTable");
   ASSERT_EQ(statistics->rowCount(), 1) << "the statistics are the dictionary's";
   EXPECT_EQ(Row(statistics, 0)[1], "2");
+
+  // Left open beside the game, the window shows the next finished game as it ends.
+  window->move(Form->frameGeometry().right() + 10, 0);
+  // The pointer comes back into the game's window, as the player's hand would.
+  MoveTo(Form.get(), Form->rect().center());
+  FinishGame();
+  EXPECT_EQ(Row(statistics, 0)[1], "3");
+  EXPECT_EQ(tables->currentIndex(), 1);
+  EXPECT_EQ(scores->rowCount(), 2);
 }
 
 TEST_F(BestScoresWindowTest, ADamagedFileIsReportedAndKeptAsideAndTheWindowStartsAfresh) {

@@ -104,6 +104,7 @@ TEST_F(GameOverTest, NewGameInTheBoxStartsTheNextGameAndACancelledNameIsTheLogin
   EXPECT_EQ(Board()[0], "..........");
   EXPECT_EQ(Game().LetterChangesCount(), 5);
   EXPECT_TRUE(Action("HintMenu")->isEnabled());
+  EXPECT_TRUE(Button("NewStockLettersButton")->isEnabled());
   TBestScores scores;
   scores.Load();
   ASSERT_NE(scores.Table(Key()), nullptr);

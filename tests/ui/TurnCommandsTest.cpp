@@ -5,10 +5,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 
 #include "KeyboardFixture.h"
+#include "foundation/WholeFile.h"
 #include "ui/SpokenReport.h"
 
 namespace {
@@ -45,13 +44,6 @@ class TurnCommandsTest : public TKeyboardFixture {
     actual.SetUndosCount(expected.UndosCount());
     actual.SetGameModified(expected.GameModified());
     return actual == expected;
-  }
-
-  std::string FileText(const std::string& path) const {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
   }
 };
 
@@ -172,7 +164,7 @@ TEST_F(TurnCommandsTest, TheUndosAreSavedWithTheGameAndALoadedGameHasNoTurnsToTa
   Redo()->trigger();
   Dialogs.FileAnswers.push_back(GamePath("undone.cvg"));
   Action("SaveGameMenu")->trigger();
-  EXPECT_NE(FileText(GamePath("undone.cvg")).find("\r\nUndosCount=1\r\n"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(GamePath("undone.cvg")).find("\r\nUndosCount=1\r\n"), std::string::npos);
   EXPECT_TRUE(Undo()->isEnabled()) << "saving keeps the turns";
 
   Action("NewGameMenu")->trigger();
