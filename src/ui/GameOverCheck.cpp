@@ -9,7 +9,8 @@
 
 namespace {
 
-const QEvent::Type CheckEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Posted to the check alone, so no other event of this type can reach it.
+constexpr QEvent::Type CheckEvent = QEvent::User;
 
 // Qt posts the repaint of a changed widget at low priority; the check comes after it.
 constexpr int AfterRepaint = Qt::LowEventPriority - 1;
