@@ -12,6 +12,8 @@
 inline const std::string GameOverCaption = "Game over";
 inline const std::string BestScoresCaption = "Best scores";
 inline const std::string PlayerNameQuestion = "Your name for the best scores:";
+// Why a key's move on a finished board is refused.
+inline const std::string GameIsOverSpoken = "The game is over";
 
 // The box's lines: why the game ended, the final score, the words put, the best word and its
 // points, and the place the score takes in the best scores, if any.

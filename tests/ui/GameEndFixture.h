@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
+#include "KeyboardFixture.h"
 #include "game/BestScores.h"
 #include "ui/GameOverCheck.h"
 
@@ -17,7 +17,7 @@ inline const std::vector<std::string> NearlyFull = {
     "...S.QQQQQ", "...QQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ",
     "QQQQQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ", "QQQQQQQQQQ"};
 
-class TGameEndFixture : public TPlayFixture {
+class TGameEndFixture : public TKeyboardFixture {
  protected:
   TGameOverCheck* Check() const { return Find<TGameOverCheck>("GameOverCheck"); }
   // Until the check has run, with the tree of words made first where it needs one.

@@ -93,6 +93,18 @@ TEST_F(GameOverTest, TheFinishedBoardStaysToLookAtAndTakesNoMoreMoves) {
   EXPECT_EQ(scores.StatisticsOf("English.cvd")->GamesFinished, 1);
 }
 
+TEST_F(GameOverTest, TheKeysOnAFinishedBoardSayTheGameIsOver) {
+  OpenActiveWindow();
+  FinishGame();
+  TabToBoard();
+  GoTo({4, 0});
+  const std::vector<std::string> board = Board();
+  Type(std::string(1, Game().StockLetter(0)));
+  EXPECT_EQ(Board(), board);
+  EXPECT_EQ(Spoken(), "The game is over.");
+  EXPECT_FALSE(Dialogs.Beeps.empty());
+}
+
 TEST_F(GameOverTest, NewGameInTheBoxStartsTheNextGameAndACancelledNameIsTheLogins) {
   StartGame("CAT....", NearlyFull, 0);
   Dialogs.BoxAnswers = {TBoxAnswer::Yes};
