@@ -21,6 +21,8 @@ IDialogs* Current = &NoDialogs;
 bool IsOffered(TBoxButtons buttons, TBoxAnswer answer) {
   if (buttons == TBoxButtons::YesNoCancel)
     return answer == TBoxAnswer::Yes || answer == TBoxAnswer::No;
+  if (buttons == TBoxButtons::NewGameClose)
+    return answer == TBoxAnswer::Yes;
   return answer == TBoxAnswer::Ok;
 }
 
@@ -63,6 +65,11 @@ TSaveAnswer ShowSaveQueryBox(const std::string& text) {
     default:
       return TSaveAnswer::Cancel;
   }
+}
+
+std::optional<std::string> ShowTextQuery(const std::string& caption, const std::string& text,
+                                         const std::string& initial, int maxLength) {
+  return Dialogs().InputText({caption, text, initial, maxLength});
 }
 
 void BeepDefault() {

@@ -1,5 +1,6 @@
-// Every modal exchange with the player: message boxes, beeps and the file and folder dialogs.
-// The window layer installs the real implementation; tests install a script.
+// Every modal exchange with the player: message boxes, beeps, the file and folder dialogs, and
+// questions answered with a line of text. The window layer installs the real implementation;
+// tests install a script.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,8 @@ enum class TBoxButtons {
   // The one three-way question, whether to save: its buttons read "Save", "Don't save" and
   // "Cancel".
   YesNoCancel,
+  // The end of a game: "New game", which answers Yes, and "Close".
+  NewGameClose,
 };
 enum class TBoxIcon { None, Error, Question, Exclamation, Information };
 
@@ -36,6 +39,16 @@ enum class TSaveAnswer { Save, DontSave, Cancel };
 
 enum class TFileDialogKind { Open, Save };
 
+// A question answered with a line of text, such as the player's name.
+struct TTextRequest {
+  std::string Caption;
+  std::string Text;
+  // What the box holds when it opens.
+  std::string Initial;
+  // The most characters it takes; 0 for no limit.
+  int MaxLength = 0;
+};
+
 // What a file dialog is asked to show. Filter is "Description|*.ext|Description|*.ext".
 struct TFileDialogRequest {
   TFileDialogKind Kind = TFileDialogKind::Open;
@@ -58,6 +71,9 @@ class IDialogs {
   // The chosen folder, or nothing when the player cancelled.
   virtual std::optional<std::string> BrowseForFolder(const std::string& title,
                                                      const std::string& initialDir) = 0;
+  // The text the player confirmed, or nothing when the player cancelled. Dialogs that have
+  // nobody to ask answer as if cancelled.
+  virtual std::optional<std::string> InputText(const TTextRequest&) { return std::nullopt; }
 };
 
 // nullptr restores the silent default, which answers Cancel to everything.
@@ -72,5 +88,8 @@ void ShowWarningBox(const std::string& text);
 bool ShowQueryBox(const std::string& text);
 // The "Query" box with "Save", "Don't save" and "Cancel".
 TSaveAnswer ShowSaveQueryBox(const std::string& text);
+// A task-modal question for a line of text; nothing when the player cancelled.
+std::optional<std::string> ShowTextQuery(const std::string& caption, const std::string& text,
+                                         const std::string& initial, int maxLength = 0);
 void BeepDefault();
 void BeepWarning();

@@ -26,6 +26,8 @@ auto ByPlaces(TLetterPlace from, TLetterPlace to, Stock stock, Place place, Retu
 TBoardMoves::TBoardMoves(TGame& game, IFormValues& form) : PlayedGame(game), Form(form) {}
 
 bool TBoardMoves::CanMove(TLetterPlace from, TLetterPlace to) const {
+  if (!InPlay())
+    return false;
   const TGame& game = PlayedGame;
   return ByPlaces(
       from, to, [&](int fromSlot, int toSlot) { return game.CanMoveStockLetter(fromSlot, toSlot); },
@@ -41,8 +43,10 @@ bool TBoardMoves::CanMove(TLetterPlace from, TLetterPlace to) const {
 }
 
 TMoveOutcome TBoardMoves::Move(TLetterPlace from, TLetterPlace to) {
+  if (!InPlay())
+    return TMoveOutcome::Refused;
   TGame& game = PlayedGame;
-  return ByPlaces(
+  const TMoveOutcome outcome = ByPlaces(
       from, to, [&](int fromSlot, int toSlot) { return game.MoveStockLetter(fromSlot, toSlot); },
       [&](int slot, TBoardPosition cell) {
         return Laid(game.PlaceStockLetter(slot, cell.Column, cell.Row));
@@ -53,6 +57,7 @@ TMoveOutcome TBoardMoves::Move(TLetterPlace from, TLetterPlace to) {
       [&](TBoardPosition fromCell, TBoardPosition toCell) {
         return game.MoveBoardLetter(fromCell.Column, fromCell.Row, toCell.Column, toCell.Row);
       });
+  return Made(outcome, TMoveKind::Letter);
 }
 
 bool TBoardMoves::CanDrop(TLetterPlace to) const {
@@ -66,17 +71,43 @@ TMoveOutcome TBoardMoves::Drop(TLetterPlace to) {
 }
 
 TMoveOutcome TBoardMoves::ChangeLetter(char letter) {
-  if (!ChangeLetterTarget)
+  if (!ChangeLetterTarget || !InPlay())
     return TMoveOutcome::Refused;
-  return PlayedGame.ChangeLetter(*ChangeLetterTarget, letter);
+  const int slot = *ChangeLetterTarget;
+  return Made(
+      History.MakeTurn(PlayedGame, [&](TGame& game) { return game.ChangeLetter(slot, letter); }),
+      TMoveKind::Turn);
 }
 
 TMoveOutcome TBoardMoves::LayHint(const TPlacement& placement) {
-  return Laid(PlayedGame.LayHint(placement));
+  if (!InPlay())
+    return TMoveOutcome::Refused;
+  return Made(Laid(PlayedGame.LayHint(placement)), TMoveKind::Letter);
 }
 
 TPutWordResult TBoardMoves::PutWord(bool flipped) {
-  return PlayedGame.PutWord(flipped);
+  if (!InPlay())
+    return {};
+  const TPutWordResult put =
+      History.MakeTurn(PlayedGame, [&](TGame& game) { return game.PutWord(flipped); });
+  if (put.Outcome == TPutWordOutcome::Accepted)
+    (void)Made(TMoveOutcome::Done, TMoveKind::Turn);
+  return put;
+}
+
+TMoveOutcome TBoardMoves::NewStockLetters() {
+  if (!InPlay())
+    return TMoveOutcome::Refused;
+  return Made(History.MakeTurn(PlayedGame, [](TGame& game) { return game.NewStockLetters(); }),
+              TMoveKind::Turn);
+}
+
+TMoveOutcome TBoardMoves::UndoTurn() {
+  return Made(History.Undo(PlayedGame), TMoveKind::Turn);
+}
+
+TMoveOutcome TBoardMoves::RedoTurn() {
+  return Made(History.Redo(PlayedGame), TMoveKind::Turn);
 }
 
 void TBoardMoves::ShowLetterScoreAt(std::optional<TLetterPlace> place) {
@@ -91,5 +122,11 @@ void TBoardMoves::ShowLetterScoreAt(std::optional<TLetterPlace> place) {
 TMoveOutcome TBoardMoves::Laid(TMoveOutcome outcome) {
   if (outcome == TMoveOutcome::Done)
     Form.EnableLoadDictionary(false);
+  return outcome;
+}
+
+TMoveOutcome TBoardMoves::Made(TMoveOutcome outcome, TMoveKind kind) {
+  if (outcome == TMoveOutcome::Done && Moved)
+    Moved(kind);
   return outcome;
 }

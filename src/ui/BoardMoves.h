@@ -3,15 +3,19 @@
 // the move runs the game's one move for it and returns what became of it. The mouse and the
 // keys agree because they run the same code, not because one imitates the other. It also keeps
 // what a move needs between two events: where a drag started, and which stock letter the
-// change-letter menu replaces.
+// change-letter menu replaces. The moves that end a turn are kept in the game's history of
+// turns, so that any of them can be taken back and brought back, whichever input made it; and
+// once the game is finished, every move is refused.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <variant>
 
 #include "engine/BestWords.h"
 #include "engine/Board.h"
 #include "engine/Game.h"
+#include "engine/TurnHistory.h"
 
 class IFormValues;
 
@@ -24,6 +28,12 @@ struct TStockPlace {
 // Where a letter lies, or goes to.
 using TLetterPlace = std::variant<TStockPlace, TBoardPosition>;
 
+// What a move that was made changed.
+enum class TMoveKind {
+  Letter,  // letters moved within the turn, or laid by the hint
+  Turn,    // a turn ended, or was taken back or brought back
+};
+
 class TBoardMoves final {
  public:
   // form is told when the first letter of a game reaches the board.
@@ -32,6 +42,9 @@ class TBoardMoves final {
   TBoardMoves& operator=(const TBoardMoves&) = delete;
 
   const TGame& Game() const { return PlayedGame; }
+
+  // Told of each move that was made, once the game has announced what it changed.
+  std::function<void(TMoveKind)> Moved;
 
   // A stock letter to a board cell or another stock place (a swap, or a move onto an empty
   // one), a loose letter to another cell or to an empty stock place.
@@ -46,14 +59,22 @@ class TBoardMoves final {
   [[nodiscard]] TMoveOutcome Drop(TLetterPlace to);
 
   // The change-letter menu is open for slot while it is the target.
-  bool CanChangeLetter(int slot) const { return PlayedGame.CanChangeLetter(slot); }
+  bool CanChangeLetter(int slot) const { return InPlay() && PlayedGame.CanChangeLetter(slot); }
   void AimChangeLetter(int slot) { ChangeLetterTarget = slot; }
   std::optional<int> ChangeLetterSlot() const { return ChangeLetterTarget; }
   [[nodiscard]] TMoveOutcome ChangeLetter(char letter);
 
   [[nodiscard]] TMoveOutcome LayHint(const TPlacement& placement);
   [[nodiscard]] TPutWordResult PutWord(bool flipped);
-  [[nodiscard]] TMoveOutcome NewStockLetters() { return PlayedGame.NewStockLetters(); }
+  [[nodiscard]] TMoveOutcome NewStockLetters();
+
+  // The last turn taken back, loose letters as they were laid, or brought back again.
+  bool CanUndoTurn() const { return History.CanUndo(PlayedGame.State()); }
+  bool CanRedoTurn() const { return History.CanRedo(PlayedGame.State()); }
+  [[nodiscard]] TMoveOutcome UndoTurn();
+  [[nodiscard]] TMoveOutcome RedoTurn();
+  // A new or loaded game has no turns of the game before to take back.
+  void ForgetTurns() { History.Clear(); }
 
   // The letter score line for the letter at a place, as the mouse or the board cursor points
   // at it; none empties it.
@@ -62,9 +83,13 @@ class TBoardMoves final {
  private:
   // Every way a stock letter reaches the board ends the choice of dictionary for the game.
   TMoveOutcome Laid(TMoveOutcome outcome);
+  // A finished game is only looked at.
+  bool InPlay() const { return !PlayedGame.State().Finished(); }
+  TMoveOutcome Made(TMoveOutcome outcome, TMoveKind kind);
 
   TGame& PlayedGame;
   IFormValues& Form;
   std::optional<TLetterPlace> Picked;
   std::optional<int> ChangeLetterTarget;
+  TTurnHistory History;
 };

@@ -56,6 +56,7 @@ TCorvellineForm::TCorvellineForm()
   BuildMainMenu();
   BuildChangeLetterMenu();
   BuildHint();
+  BuildGameEnd();
   setFixedSize(DesignClientSize.width(),
                DesignClientSize.height() + menuBar()->sizeHint().height());
   StartState();
@@ -162,12 +163,13 @@ void TCorvellineForm::ShowLabelText(QLabel* target, const std::string& text) {
 }
 
 void TCorvellineForm::EnablePutWordButtons(bool enabled) {
-  PutWordButton->setEnabled(enabled);
-  PutFlippedWordButton->setEnabled(enabled);
+  // A finished game is only looked at.
+  PutWordButton->setEnabled(enabled && !Game.State().Finished());
+  PutFlippedWordButton->setEnabled(enabled && !Game.State().Finished());
   Speech->EnablePutWordButtons(enabled);
 }
 
 void TCorvellineForm::EnableNewStockLetters(bool enabled) {
-  NewStockLettersButton->setEnabled(enabled);
+  NewStockLettersButton->setEnabled(enabled && !Game.State().Finished());
   Speech->EnableNewStockLetters(enabled);
 }

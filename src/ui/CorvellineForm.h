@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,10 @@ class TBoardView;
 class TGameSpeech;
 class TKeyboardPlay;
 class THintSearch;
+class TBestScoresWindow;
+class TGameOverCheck;
 class TLetterDrag;
+class TTurnCommands;
 
 class TCorvellineForm final : public QMainWindow, public IGameView, public IFormValues {
   Q_OBJECT
@@ -159,6 +163,22 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void ShowLabelText(QLabel* target, const std::string& text);
   void ShowHintLine(const std::string& text);
 
+  // The end of a game and the turns taken back: the items, the check after every change.
+  void BuildGameEnd();
+  // Runs replace, which may put another game on the board; if it did, even part of the way,
+  // the turns of the game before are forgotten.
+  void ReplaceGame(const std::function<void()>& replace);
+  // After any move, and after the game was replaced.
+  void GameChanged(TMoveKind kind);
+  // No word can be put and no letter change is left: the game is counted in the best scores,
+  // and the box says so and offers the next game.
+  void GameOver();
+  std::string AskPlayerName();
+  // A 15 x 15 game whose letters come from the day's sequence for the dictionary.
+  void GameOfTheDayMenuClick();
+  // The best scores and the statistics, in a window beside the game.
+  void BestScoresMenuClick();
+
   TGame Game;
   // The options, the game files and the dictionary with its words list.
   TGameFiles Files;
@@ -224,4 +244,10 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // and as the hint left it.
   std::optional<TGameState> HintAskedFor;
   std::optional<TGameState> HintShownFor;
+  // "Undo turn" and "Redo turn".
+  TTurnCommands* Turns = nullptr;
+  TGameOverCheck* EndCheck = nullptr;
+  QAction* GameOfTheDayMenu = nullptr;
+  QAction* BestScoresMenu = nullptr;
+  TBestScoresWindow* ScoresWindow = nullptr;
 };

@@ -196,11 +196,13 @@ void TCorvellineForm::LoadDictionaryMenuClick() {
 // --- The game sequences
 
 bool TCorvellineForm::NewGame() {
-  return Files.NewGame();
+  bool started = false;
+  ReplaceGame([&] { started = Files.NewGame(); });
+  return started;
 }
 
 void TCorvellineForm::LoadGameFrom(const std::string& path) {
-  Files.LoadGameFrom(path);
+  ReplaceGame([&] { Files.LoadGameFrom(path); });
 }
 
 bool TCorvellineForm::SaveGameTo(const std::string& path) {

@@ -97,6 +97,12 @@ void TGameSpeech::Say(const std::string& words) {
   Speak(parts);
 }
 
+void TGameSpeech::Announce(const std::string& words) {
+  std::vector<std::string> parts = TakeChanged();
+  parts.insert(parts.begin(), words);
+  Speak(parts);
+}
+
 void TGameSpeech::SayStockPlace(int slot) {
   std::vector<std::string> parts = TakeChanged();
   parts.insert(parts.begin(), StockPlaceName(slot));

@@ -47,6 +47,8 @@ class TGameSpeech final : public QObject, public IGameView {
   void SayNow();
   // Those, then words.
   void Say(const std::string& words);
+  // Words, then the lines that changed: news of the whole game, such as a turn taken back.
+  void Announce(const std::string& words);
   // A stock place's new name, then the lines that changed.
   void SayStockPlace(int slot);
   // The lines that changed, or why when none did.

@@ -14,8 +14,9 @@ bool THintSearch::IsReadyFor(const TWordsList& list) {
   return true;
 }
 
-void THintSearch::Prepare(const TWordsList& list, std::function<void()> ready) {
-  Ready = std::move(ready);
+void THintSearch::Prepare(const TWordsList& list, std::function<void()> ready, const void* asker) {
+  std::erase_if(Ready, [&](const auto& waiting) { return waiting.first == asker; });
+  Ready.emplace_back(asker, std::move(ready));
   if (Worker.joinable())
     return;
   // The window goes on changing its own list; the thread reads a copy of its own.
@@ -33,8 +34,8 @@ void THintSearch::Made(std::shared_ptr<TLexicon> tree, int revision) {
   Worker.join();
   Tree = std::move(tree);
   TreeRevision = revision;
-  if (auto ready = std::move(Ready)) {
-    Ready = nullptr;
-    ready();
-  }
+  // A ready may ask for a tree again, of a list changed meanwhile.
+  const auto ready = std::exchange(Ready, {});
+  for (const auto& [asker, call] : ready)
+    call();
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/Dialogs.h"
 #include "ui/BoardView.h"
+#include "ui/GameEndTexts.h"
 #include "ui/GameSpeech.h"
 #include "ui/SpokenTexts.h"
 #include "ui/StockAccessible.h"
@@ -61,7 +62,8 @@ TKeyboardPlay::TKeyboardPlay(TBoardView& board, const std::array<QLabel*, StockS
 
 void TKeyboardPlay::Refuse(const std::string& why) {
   BeepDefault();
-  Speech.Refuse(why);
+  // On a finished board every move is refused, whatever it would have been refused for.
+  Speech.Refuse(Game().State().Finished() ? GameIsOverSpoken : why);
 }
 
 // --- The board

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 
@@ -32,6 +33,8 @@ QMessageBox::StandardButtons ButtonsOf(TBoxButtons buttons) {
       return QMessageBox::Ok | QMessageBox::Cancel;
     case TBoxButtons::YesNoCancel:
       return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    case TBoxButtons::NewGameClose:
+      return QMessageBox::Yes | QMessageBox::Close;
     case TBoxButtons::Ok:
       break;
   }
@@ -45,6 +48,13 @@ void NameSaveButtons(QMessageBox& box) {
   box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
+}
+
+void NameNewGameButtons(QMessageBox& box) {
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("New game"));
+  box.button(QMessageBox::Close)->setText(QStringLiteral("Close"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Close);
 }
 
 // A wildcard name only filters the listing; a plain name is offered as the file to pick.
@@ -81,6 +91,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const st
   box->setTextFormat(Qt::PlainText);
   if (style.Buttons == TBoxButtons::YesNoCancel)
     NameSaveButtons(*box);
+  if (style.Buttons == TBoxButtons::NewGameClose)
+    NameNewGameButtons(*box);
   if (style.TaskModal)
     box->setWindowModality(Qt::ApplicationModal);
   return box;
@@ -91,6 +103,7 @@ TBoxAnswer BoxAnswer(int clickedButton) {
     case QMessageBox::Ok:
       return TBoxAnswer::Ok;
     case QMessageBox::Save:
+    case QMessageBox::Yes:
       return TBoxAnswer::Yes;
     case QMessageBox::Discard:
       return TBoxAnswer::No;
@@ -154,4 +167,23 @@ std::optional<std::string> TQtDialogs::BrowseForFolder(const std::string& title,
   if (folder.isEmpty())
     return std::nullopt;
   return QFile::encodeName(folder).toStdString();
+}
+
+std::unique_ptr<QInputDialog> MakeTextDialog(const TTextRequest& request) {
+  auto dialog = std::make_unique<QInputDialog>(QApplication::activeWindow());
+  dialog->setWindowTitle(ToQt(request.Caption));
+  dialog->setInputMode(QInputDialog::TextInput);
+  dialog->setLabelText(ToQt(request.Text));
+  dialog->setTextValue(ToQt(request.Initial));
+  dialog->setWindowModality(Qt::ApplicationModal);
+  if (auto* edit = dialog->findChild<QLineEdit*>(); edit != nullptr && request.MaxLength > 0)
+    edit->setMaxLength(request.MaxLength);
+  return dialog;
+}
+
+std::optional<std::string> TQtDialogs::InputText(const TTextRequest& request) {
+  auto dialog = MakeTextDialog(request);
+  if (dialog->exec() != QDialog::Accepted)
+    return std::nullopt;
+  return dialog->textValue().toLocal8Bit().toStdString();
 }

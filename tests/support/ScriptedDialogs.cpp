@@ -41,6 +41,15 @@ std::optional<std::string> TScriptedDialogs::BrowseForFolder(const std::string& 
   return answer;
 }
 
+std::optional<std::string> TScriptedDialogs::InputText(const TTextRequest& request) {
+  TextRequests.push_back(request);
+  if (TextAnswers.empty())
+    return request.Initial;
+  auto answer = TextAnswers.front();
+  TextAnswers.pop_front();
+  return answer;
+}
+
 std::vector<std::string> TScriptedDialogs::Texts() const {
   std::vector<std::string> texts;
   for (const auto& box : Boxes)

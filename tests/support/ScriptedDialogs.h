@@ -25,10 +25,14 @@ class TScriptedDialogs final : public IDialogs {
   // Answers for the next file dialogs; nullopt means the player cancelled.
   std::deque<std::optional<std::string>> FileAnswers;
   std::deque<std::optional<std::string>> FolderAnswers;
+  // Answers for the next text questions; nullopt means the player cancelled. With none queued
+  // the player confirms the text the question offers.
+  std::deque<std::optional<std::string>> TextAnswers;
 
   std::vector<TAskedBox> Boxes;
   std::vector<TFileDialogRequest> FileRequests;
   std::vector<std::string> FolderRequests;
+  std::vector<TTextRequest> TextRequests;
   std::vector<TBeep> Beeps;
 
   TBoxAnswer MessageBox(const std::string& caption, const std::string& text,
@@ -37,6 +41,7 @@ class TScriptedDialogs final : public IDialogs {
   std::optional<std::string> ExecuteFileDialog(const TFileDialogRequest& request) override;
   std::optional<std::string> BrowseForFolder(const std::string& title,
                                              const std::string& initialDir) override;
+  std::optional<std::string> InputText(const TTextRequest& request) override;
 
   // Texts of the boxes shown so far, in order.
   std::vector<std::string> Texts() const;

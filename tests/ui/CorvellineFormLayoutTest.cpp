@@ -191,6 +191,12 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
                          {"", ""},
                          {"Hint", "Ctrl+H"},
                          {"", ""},
+                         {"Undo turn", "Alt+Backspace"},
+                         {"Redo turn", "Shift+Alt+Backspace"},
+                         {"", ""},
+                         {"Game of the day", ""},
+                         {"Best scores", ""},
+                         {"", ""},
                          {"Hide", "Space"}};
   const QList<QAction*> work = FindControl<QMenu>(Form, "WorkMenu")->actions();
   ASSERT_EQ(work.size(), static_cast<qsizetype>(std::size(items)));
