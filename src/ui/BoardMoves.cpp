@@ -1,6 +1,8 @@
 #include "ui/BoardMoves.h"
 
+#include "foundation/Text.h"
 #include "game/FormValues.h"
+#include "ui/GameReports.h"
 
 namespace {
 
@@ -68,7 +70,18 @@ TMoveOutcome TBoardMoves::Drop(TLetterPlace to) {
 TMoveOutcome TBoardMoves::ChangeLetter(char letter) {
   if (!ChangeLetterTarget)
     return TMoveOutcome::Refused;
-  return PlayedGame.ChangeLetter(*ChangeLetterTarget, letter);
+  const char before = PlayedGame.StockLetter(*ChangeLetterTarget);
+  const TMoveOutcome outcome = PlayedGame.ChangeLetter(*ChangeLetterTarget, letter);
+  if (outcome == TMoveOutcome::Done)
+    Tell(LetterChangedText(before, letter, PlayedGame.LetterChangesCount()));
+  return outcome;
+}
+
+TMoveOutcome TBoardMoves::NewStockLetters() {
+  const TMoveOutcome outcome = PlayedGame.NewStockLetters();
+  if (outcome == TMoveOutcome::Done)
+    Tell(NewStockLettersText(StockLetters(), PlayedGame.LetterChangesCount()));
+  return outcome;
 }
 
 TMoveOutcome TBoardMoves::LayHint(const TPlacement& placement) {
@@ -76,7 +89,25 @@ TMoveOutcome TBoardMoves::LayHint(const TPlacement& placement) {
 }
 
 TPutWordResult TBoardMoves::PutWord(bool flipped) {
-  return PlayedGame.PutWord(flipped);
+  const int scoreBefore = PlayedGame.Score();
+  const std::vector<char> stockBefore = StockLetters();
+  const int loose = PlayedGame.LooseLettersCount();
+  std::string word = PlayedGame.GetLooseWord();
+  if (flipped)
+    word = ReverseText(word);
+  const TPutWordResult result = PlayedGame.PutWord(flipped);
+  if (result.Outcome != TPutWordOutcome::Accepted) {
+    Tell(PutWordRefusalText(result, loose, word));
+    return result;
+  }
+  // The places the word emptied, now filled again.
+  std::vector<char> drawn;
+  for (int slot = 0; slot < StockSize; ++slot) {
+    if (stockBefore[slot] == 0 && PlayedGame.StockLetter(slot) != 0)
+      drawn.push_back(PlayedGame.StockLetter(slot));
+  }
+  Tell(WordPutText(word, PlayedGame.Score() - scoreBefore, PlayedGame.Score(), drawn));
+  return result;
 }
 
 void TBoardMoves::ShowLetterScoreAt(std::optional<TLetterPlace> place) {
@@ -86,6 +117,18 @@ void TBoardMoves::ShowLetterScoreAt(std::optional<TLetterPlace> place) {
   if (const auto* cell = place ? std::get_if<TBoardPosition>(&*place) : nullptr)
     letter = PlayedGame.Cell(cell->Column, cell->Row).Letter;
   PlayedGame.ShowLetterScore(letter);
+}
+
+std::vector<char> TBoardMoves::StockLetters() const {
+  std::vector<char> letters;
+  for (int slot = 0; slot < StockSize; ++slot)
+    letters.push_back(PlayedGame.StockLetter(slot));
+  return letters;
+}
+
+void TBoardMoves::Tell(const std::string& text) const {
+  if (Report)
+    Report(text);
 }
 
 TMoveOutcome TBoardMoves::Laid(TMoveOutcome outcome) {

@@ -6,8 +6,11 @@
 // change-letter menu replaces.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/BestWords.h"
 #include "engine/Board.h"
@@ -33,6 +36,11 @@ class TBoardMoves final {
 
   const TGame& Game() const { return PlayedGame; }
 
+  // Where the moves say what became of them: a word put or refused and why, new stock letters,
+  // a letter changed. The same text, whichever input asked.
+  using TReport = std::function<void(const std::string&)>;
+  void SetReport(TReport report) { Report = std::move(report); }
+
   // A stock letter to a board cell or another stock place (a swap, or a move onto an empty
   // one), a loose letter to another cell or to an empty stock place.
   bool CanMove(TLetterPlace from, TLetterPlace to) const;
@@ -53,7 +61,7 @@ class TBoardMoves final {
 
   [[nodiscard]] TMoveOutcome LayHint(const TPlacement& placement);
   [[nodiscard]] TPutWordResult PutWord(bool flipped);
-  [[nodiscard]] TMoveOutcome NewStockLetters() { return PlayedGame.NewStockLetters(); }
+  [[nodiscard]] TMoveOutcome NewStockLetters();
 
   // The letter score line for the letter at a place, as the mouse or the board cursor points
   // at it; none empties it.
@@ -62,9 +70,12 @@ class TBoardMoves final {
  private:
   // Every way a stock letter reaches the board ends the choice of dictionary for the game.
   TMoveOutcome Laid(TMoveOutcome outcome);
+  void Tell(const std::string& text) const;
+  std::vector<char> StockLetters() const;
 
   TGame& PlayedGame;
   IFormValues& Form;
   std::optional<TLetterPlace> Picked;
   std::optional<int> ChangeLetterTarget;
+  TReport Report;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <cerrno>
 
 #include "foundation/Error.h"
@@ -19,6 +20,7 @@
 #include "ui/GameTexts.h"
 #include "ui/HintSearch.h"
 #include "ui/KeyboardPlay.h"
+#include "ui/SpokenReport.h"
 
 namespace {
 
@@ -53,11 +55,11 @@ TCorvellineForm::TCorvellineForm()
   BuildLayout();
   // Before the game shows anything, so that it hears every value.
   Speech = new TGameSpeech(Game, StockLetterPanels, this);
+  BuildStatusLine();
   BuildMainMenu();
   BuildChangeLetterMenu();
   BuildHint();
-  setFixedSize(DesignClientSize.width(),
-               DesignClientSize.height() + menuBar()->sizeHint().height());
+  setFixedSize(DesignClientSize.width(), DesignClientSize.height() + BarsHeight());
   StartState();
   SetUpFileDialogs();
   ConnectCommands();
@@ -104,6 +106,23 @@ void TCorvellineForm::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void TCorvellineForm::BuildStatusLine() {
+  statusBar()->setObjectName("StatusLine");
+  statusBar()->setSizeGripEnabled(false);
+  // The line shows what the screen reader hears, word for word, until the next report.
+  connect(&Speech->Notifications(), &TSpokenReport::Said, statusBar(),
+          [this](const QString& report) { statusBar()->showMessage(report); });
+  Moves.SetReport([this](const std::string& report) { Speech->Report(report); });
+}
+
+int TCorvellineForm::BarsHeight() const {
+  return menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+}
+
+void TCorvellineForm::Report(const std::string& report) {
+  Speech->Report(report);
 }
 
 void TCorvellineForm::StartState() {

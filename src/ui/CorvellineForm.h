@@ -130,6 +130,12 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void UpdateStockCursor(int slot);
 
   void BuildLayout();
+  // The status line at the bottom: the game's latest report, as the screen reader hears it.
+  void BuildStatusLine();
+  // The menu bar and the status line together.
+  int BarsHeight() const;
+  // A result shown on the status line and spoken.
+  void Report(const std::string& report);
   void BuildMainPanel();
   void BuildLettersPanel();
   void BuildStockLettersGroupBox();

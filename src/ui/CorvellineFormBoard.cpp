@@ -15,7 +15,7 @@ void TCorvellineForm::PlaceMainWindow() {
 }
 
 int TCorvellineForm::ClientHeightFor(int windowHeight) const {
-  return windowHeight - menuBar()->sizeHint().height();
+  return windowHeight - BarsHeight();
 }
 
 void TCorvellineForm::PlaceMainWindow(QSize workArea) {

@@ -8,23 +8,11 @@
 #include "foundation/Text.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
+#include "ui/GameReports.h"
 #include "ui/GameSpeech.h"
 #include "ui/HintSearch.h"
 
 namespace {
-
-const std::string NoWordText = "No word can be laid with these letters.";
-
-std::string HintText(const TPlacement& hint) {
-  std::string text = "Hint: " + hint.Word + " for " + IntToStr(hint.Score) + " points";
-  if (hint.Flipped)
-    text += ", with \"Put flipped word\"";
-  return text;
-}
-
-std::string NoHintText(bool canChangeLetters) {
-  return canChangeLetters ? NoWordText + " Try \"New stock letters\"." : NoWordText;
-}
 
 QLabel* MakeHintLabel(QWidget* parent, const char* name, int top) {
   auto* label = new QLabel(parent);
@@ -82,8 +70,11 @@ void TCorvellineForm::GiveHint() {
     ShowHintLine(NoHintText(Game.CanNewStockLetters()));
     return;
   }
-  ShowHintLine(HintText(*hint));
+  const std::string text = HintText(*hint, Game.Board());
+  ShowHintLine(text);
   HintShownFor = Game.State();
+  // Once, with where it lies, and not the score lines the letters changed on their way.
+  Report(text);
 }
 
 // The hint's line speaks of the letters as the hint laid them, and of the stock it was asked

@@ -16,6 +16,7 @@
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
+#include "ui/GameReports.h"
 #include "ui/HelpWindow.h"
 
 namespace {
@@ -177,7 +178,8 @@ bool TCorvellineForm::SaveGameMenuClick() {
     if (!IsGameFileName(GetPathExtension(path)))
       path += GameFileExtension;
     SaveDialog.FileName = path;
-    SaveGameTo(path);
+    if (SaveGameTo(path))
+      Report(SavedText(GetPathName(path)));
   });
   return confirmed;
 }
@@ -190,6 +192,10 @@ void TCorvellineForm::LoadDictionaryMenuClick() {
       return;
     // Dictionaries are only ever taken from their own folder, by name.
     Files.Dictionary.LoadDictionary(GetPathName(*path));
+    // A dictionary that is not there has been warned of, and left none loaded.
+    if (!Files.Dictionary.DictionaryName.empty())
+      Report(DictionaryLoadedText(RemovePathExtension(Files.Dictionary.DictionaryName),
+                                  Game.Dictionary().WordsList.Count()));
   });
 }
 
@@ -200,7 +206,8 @@ bool TCorvellineForm::NewGame() {
 }
 
 void TCorvellineForm::LoadGameFrom(const std::string& path) {
-  Files.LoadGameFrom(path);
+  if (Files.LoadGameFrom(path))
+    Report(LoadedText(GetPathName(path), Game.Score(), Game.ColumnsCount(), Game.RowsCount()));
 }
 
 bool TCorvellineForm::SaveGameTo(const std::string& path) {
@@ -245,8 +252,8 @@ void TCorvellineForm::HelpMenuClick() {
 }
 
 // Each button is on only while the game can make its move, and a move refused in play changes
-// nothing and is silent: a refused word leaves the turn open, and the look-up line says why
-// when anything does. So the buttons have nothing to do with what the game answers.
+// nothing: a refused word leaves the turn open, and the move unit puts why on the status line
+// and to the screen reader. So the buttons have nothing to do with what the game answers.
 void TCorvellineForm::NewStockLettersButtonClick() {
   (void)Moves.NewStockLetters();
 }

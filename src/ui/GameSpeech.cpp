@@ -17,7 +17,7 @@ QString Spoken(const std::string& text) {
 
 TGameSpeech::TGameSpeech(const TGame& game, const std::array<QLabel*, StockSize>& places,
                          QWidget* window)
-    : QObject(window), Game(game), Places(places), Report(new TSpokenReport(window)) {
+    : QObject(window), Game(game), Places(places), Notification(new TSpokenReport(window)) {
   for (int slot = 0; slot < StockSize; ++slot)
     StockLetterChanged(slot);
 }
@@ -84,7 +84,7 @@ void TGameSpeech::Speak(const std::vector<std::string>& parts) {
   QStringList spoken;
   for (const std::string& part : parts)
     spoken.append(Spoken(part));
-  Report->Say(spoken.join(". ") + ".");
+  Notification->Say(spoken.join(". ") + ".");
 }
 
 void TGameSpeech::SayNow() {
@@ -97,22 +97,9 @@ void TGameSpeech::Say(const std::string& words) {
   Speak(parts);
 }
 
-void TGameSpeech::SayStockPlace(int slot) {
-  std::vector<std::string> parts = TakeChanged();
-  parts.insert(parts.begin(), StockPlaceName(slot));
-  Speak(parts);
-}
-
-void TGameSpeech::SayOr(const std::string& why) {
-  std::vector<std::string> parts = TakeChanged();
-  if (parts.empty())
-    parts.push_back(why);
-  Speak(parts);
-}
-
-void TGameSpeech::Refuse(const std::string& why) {
+void TGameSpeech::Report(const std::string& report) {
   TakeChanged();
-  Speak({why});
+  Speak({report});
 }
 
 void TGameSpeech::ReadStock() {

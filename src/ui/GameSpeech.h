@@ -47,12 +47,12 @@ class TGameSpeech final : public QObject, public IGameView {
   void SayNow();
   // Those, then words.
   void Say(const std::string& words);
-  // A stock place's new name, then the lines that changed.
-  void SayStockPlace(int slot);
-  // The lines that changed, or why when none did.
-  void SayOr(const std::string& why);
-  // Only why: the lines that changed are dropped unspoken.
-  void Refuse(const std::string& why);
+  // Only the report: the lines that changed are dropped unspoken, since it says all of them
+  // that matter. A refusal and its reason, or what a command came to.
+  void Report(const std::string& report);
+  void Refuse(const std::string& why) { Report(why); }
+  // Every report, as it is spoken, goes on to this too.
+  TSpokenReport& Notifications() { return *Notification; }
   // The stock, the word the loose letters form, and the score line, read out.
   void ReadStock();
   void ReadWord();
@@ -69,7 +69,7 @@ class TGameSpeech final : public QObject, public IGameView {
 
   const TGame& Game;
   std::array<QLabel*, StockSize> Places;
-  TSpokenReport* Report;
+  TSpokenReport* Notification;
   // Each line as shown now, and as last heard.
   std::array<std::string, LinesCount> Shown;
   std::array<std::string, LinesCount> Heard;

@@ -7,6 +7,7 @@
 
 #include "foundation/Dialogs.h"
 #include "ui/BoardView.h"
+#include "ui/GameReports.h"
 #include "ui/GameSpeech.h"
 #include "ui/SpokenTexts.h"
 #include "ui/StockAccessible.h"
@@ -190,7 +191,8 @@ void TKeyboardPlay::TypeLetter(char letter) {
     return;
   }
   if (Moves.Move(TStockPlace{*slot}, cell) == TMoveOutcome::Refused) {
-    Refuse(CannotPlaceSpoken(letter));
+    Refuse(Game().Cell(cell.Column, cell.Row).IsEmpty() ? CannotPlaceSpoken(letter)
+                                                        : CellTakenText(cell));
     return;
   }
   TypedLetters.push_back({cell, *slot});
@@ -303,17 +305,10 @@ void TKeyboardPlay::TakeBackAll() {
 }
 
 void TKeyboardPlay::PutWord(bool flipped) {
-  const TPutWordResult put = Moves.PutWord(flipped);
-  if (put.Outcome == TPutWordOutcome::Accepted)
-    return;
-  if (put.NoWordReason == TNoWordReason::TooFewLetters) {
-    Refuse(CannotPutWordSpoken);
-    return;
-  }
-  // The letters stay loose. An unknown word has its look-up line to say so, unless that line
-  // said the same already.
-  BeepDefault();
-  Speech.SayOr(CannotPutWordSpoken);
+  // The move unit says what became of the word, and why it was refused; the letters stay
+  // loose then.
+  if (Moves.PutWord(flipped).Outcome != TPutWordOutcome::Accepted)
+    BeepDefault();
 }
 
 void TKeyboardPlay::ReadAloud(int key) {
@@ -397,11 +392,9 @@ bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
       continue;
     ChangeLetterMenu.hide();
     const std::optional<int> slot = Moves.ChangeLetterSlot();
-    if (!slot || Moves.ChangeLetter(LetterOf(key.key())) == TMoveOutcome::Refused) {
+    // Done, the move unit says which letter became which.
+    if (!slot || Moves.ChangeLetter(LetterOf(key.key())) == TMoveOutcome::Refused)
       Refuse(CannotChangeLetterSpoken);
-      return true;
-    }
-    Speech.SayStockPlace(*slot);
     return true;
   }
   return false;

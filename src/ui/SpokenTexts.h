@@ -24,5 +24,4 @@ inline const std::string CannotMoveSpoken = "The letter cannot move there";
 inline const std::string NoLooseLetterSpoken = "No loose letter here";
 inline const std::string NothingToTakeBackSpoken = "No loose letter to take back";
 inline const std::string NoRoomInStockSpoken = "No empty stock place";
-inline const std::string CannotPutWordSpoken = "The loose letters form no word to put";
 inline const std::string CannotChangeLetterSpoken = "No letter change for this place";

@@ -213,7 +213,8 @@ TEST_F(AccessibilityTest, WhatTheGameReportsIsSpokenAsANotification) {
   EXPECT_EQ(LastNotification(), "Stock letters: empty, empty, T, S, R, A, T.");
   Type("T");
   Keys({Qt::Key_Return});
-  EXPECT_EQ(LastNotification(), "Last word is in the words list: \"CAT\". Score 9.");
+  EXPECT_TRUE(LastNotification().starts_with("CAT put for 9 points. Score 9. New stock letters: "))
+      << LastNotification();
   Keys({Ctrl | Qt::Key_P});
   EXPECT_EQ(LastNotification(), "Score 9.");
 
@@ -222,7 +223,7 @@ TEST_F(AccessibilityTest, WhatTheGameReportsIsSpokenAsANotification) {
   EXPECT_EQ(LastNotification(), "No Q in the stock.");
   Keys({Qt::Key_Left});
   Type("C");
-  EXPECT_EQ(LastNotification(), "C cannot go here.");
+  EXPECT_EQ(LastNotification(), "H6 is taken.");
   EXPECT_EQ(Dialogs.Beeps, (std::vector<TBeep>{TBeep::Default, TBeep::Default}));
   Keys({Qt::Key_Space});
   EXPECT_EQ(LastNotification(), "Typing down.");
@@ -367,6 +368,7 @@ TEST_F(AccessibilityTest, AHintIsHeardOnceWithTheScoreItLeaves) {
   Named<QAction>("HintMenu")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return Game().LooseLettersCount() > 0; }, 10000));
   QApplication::processEvents();
-  // Not each possible score on the way, as the letters were laid one by one.
-  EXPECT_EQ(LastNotification(), "Score 0; possible score now 14. Hint: TACT for 14 points.");
+  // Not each possible score on the way, as the letters were laid one by one, nor the score
+  // line the hint leaves: the hint says where it lies and what it scores.
+  EXPECT_EQ(LastNotification(), "Hint: TACT at D6 across for 14 points.");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "QtPrinters.h"
 
@@ -37,7 +38,8 @@ TEST(WindowPlaceTest, PlacingTheWindowFitsTheBoardAreaToIt) {
   form.PlaceMainWindow(QSize(1024, 738));
   EXPECT_EQ(form.pos(), QPoint(26, 18));
   EXPECT_EQ(form.size(), QSize(972, 701));
-  const int clientHeight = 701 - form.menuBar()->sizeHint().height();
+  const int clientHeight =
+      701 - form.menuBar()->sizeHint().height() - form.statusBar()->sizeHint().height();
   EXPECT_EQ(FindControl<QGroupBox>(form, "BoardGroupBox")->geometry(),
             QRect(330, 0, 972 - 330 - 5, clientHeight - 5));
   EXPECT_EQ(FindControl<TBoardView>(form, "BoardPaintBox")->geometry(),
