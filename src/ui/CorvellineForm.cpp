@@ -26,7 +26,7 @@ namespace {
 
 constexpr Qt::WindowFlags MainWindowFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 void SetUpApplication() {
   TApplication* application = Application();
@@ -59,7 +59,10 @@ TCorvellineForm::TCorvellineForm()
   BuildMainMenu();
   BuildChangeLetterMenu();
   BuildHint();
-  setFixedSize(DesignClientSize.width(), DesignClientSize.height() + BarsHeight());
+  // The window opens as designed, and PlaceMainWindow fits it to the desktop; the player may
+  // make it larger or smaller, down to what a 30 x 30 board needs.
+  setMinimumSize(MinClientSize.width(), MinClientSize.height() + BarsHeight());
+  resize(DesignClientSize.width(), DesignClientSize.height() + BarsHeight());
   StartState();
   SetUpFileDialogs();
   ConnectCommands();

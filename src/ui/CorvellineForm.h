@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class TBoardView;
 class TGameSpeech;
 class TKeyboardPlay;
@@ -41,6 +42,10 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
  public:
   // The design's client area, inside the menu bar.
   static constexpr QSize DesignClientSize{760, 510};
+  // The smallest client area: the panels on the left, and beside them a 30 x 30 board of
+  // cells no smaller than a player can read.
+  static constexpr int MinReadableCell = 16;
+  static constexpr QSize MinClientSize{330 + 10 + MaxBoardSize * MinReadableCell + 5, 510};
   static constexpr int HelpContext = HelpTopicPlaying;
 
   TCorvellineForm();
@@ -67,6 +72,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the game announces.
@@ -96,6 +102,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // Closing is refused only when the player keeps a modified game; otherwise the options are
   // saved on the way out.
   bool FormCloseQuery();
+  // The board area fills the window right of the panels, and the board, of square cells, lies
+  // centred in it; it scrolls where the area is too small for readable cells.
+  void FitBoardArea(QSize clientSize);
   void ComputeCellSize();
   void UpdateBoardCursor(int column, int row);
 
@@ -201,6 +210,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QLabel* ValidWordLabel = nullptr;
   QLabel* ScoreLabel = nullptr;
   QGroupBox* BoardGroupBox = nullptr;
+  QScrollArea* BoardScrollArea = nullptr;
   TBoardView* BoardPaintBox = nullptr;
   // The last hint, or word that there is none; and the hints taken in this game.
   QLabel* HintLabel = nullptr;

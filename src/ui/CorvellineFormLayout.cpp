@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
@@ -173,8 +174,20 @@ void TCorvellineForm::BuildWordGroupBox() {
 
 void TCorvellineForm::BuildBoardGroupBox() {
   BoardGroupBox = MakeGroupBox(Client, "BoardGroupBox", {330, 0, 425, 505}, "Board");
-  BoardPaintBox = Named(new TBoardView(BoardGroupBox), "BoardPaintBox");
-  BoardPaintBox->setGeometry(5, 20, 415, 480);
+  // The board lies centred in an area that scrolls only when the window is too small for
+  // cells a player can read.
+  BoardScrollArea = Named(new QScrollArea(BoardGroupBox), "BoardScrollArea");
+  BoardScrollArea->setFrameShape(QFrame::NoFrame);
+  BoardScrollArea->setWidgetResizable(false);
+  BoardScrollArea->setFocusPolicy(Qt::NoFocus);
+  BoardScrollArea->viewport()->setAutoFillBackground(false);
+  BoardScrollArea->setGeometry(5, 20, 415, 480);
+  auto* area = Named(new QWidget, "BoardArea");
+  area->setAutoFillBackground(false);
+  area->resize(415, 480);
+  BoardScrollArea->setWidget(area);
+  BoardPaintBox = Named(new TBoardView(area), "BoardPaintBox");
+  BoardPaintBox->setGeometry(0, 0, 415, 480);
   BoardPaintBox->setFont(TahomaFont(DesignFontHeight, true));
   BoardPaintBox->setAccessibleName("Board");
   BoardPaintBox->setVisible(false);

@@ -215,7 +215,8 @@ TEST_F(BoardViewFormTest, MouseOffTheGridShowsNoLetterScore) {
   EXPECT_EQ(board->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(Text(Label("LetterScoreLabel")), "Letter score 0");
   const int grid = 10 * board->Geometry().CellWidth;
-  ASSERT_LT(grid + 1, board->width());
+  // The view is its cells and no more, so beside the grid is beside the view.
+  ASSERT_EQ(grid, board->width());
   MoveTo(board, {grid + 1, 5});
   EXPECT_EQ(board->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(Text(Label("LetterScoreLabel")), "");

@@ -90,7 +90,9 @@ const TDesigned Design[] = {
     {"ValidWordLabel", "WordGroupBox", {10, 120, 0, 0}, "", ""},
     {"ScoreLabel", "WordGroupBox", {10, 140, 0, 0}, "", ""},
     {"BoardGroupBox", "Client", {330, 0, 425, 505}, "Board", ""},
-    {"BoardPaintBox", "BoardGroupBox", {5, 20, 415, 480}, "", ""},
+    {"BoardScrollArea", "BoardGroupBox", {5, 20, 415, 480}, "", ""},
+    // 15 x 15 square cells of 27 pixels, centred in the area.
+    {"BoardPaintBox", "BoardArea", {5, 37, 405, 405}, "", ""},
 };
 
 QString CaptionOf(const QWidget* control) {
@@ -137,9 +139,11 @@ TEST_F(CorvellineFormLayoutTest, WindowAndControlsStartAsDesigned) {
   EXPECT_EQ(Form.windowTitle(), "Corvelline");
   Form.show();
   QApplication::processEvents();
-  EXPECT_EQ(Form.centralWidget()->size(), QSize(760, 510));
-  EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
-  EXPECT_FALSE(Form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // As small as a 30 x 30 board of readable cells lets it be, and free to grow.
+  EXPECT_EQ(Form.centralWidget()->size(), QSize(825, 510));
+  EXPECT_EQ(Form.minimumSize(), Form.size());
+  EXPECT_GT(Form.maximumSize().width(), Form.width());
+  EXPECT_TRUE(Form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(Form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_EQ(QFontInfo(Form.font()).family(), "Tahoma");
   EXPECT_EQ(Form.font().pixelSize(), 11);
