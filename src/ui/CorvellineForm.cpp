@@ -21,6 +21,7 @@
 #include "ui/HintSearch.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/SpokenReport.h"
+#include "ui/StockPanel.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ TCorvellineForm::TCorvellineForm()
   SetUpScreenReader();
   Keys =
       new TKeyboardPlay(*BoardPaintBox, StockLetterPanels, *ChangeLetterMenu, Moves, *Speech, this);
+  // The shipped German dictionary is made so; the dictionary file itself does not say.
+  Keys->UmlautsWithE = [this] {
+    return RemovePathExtension(Files.Dictionary.DictionaryName).starts_with("German");
+  };
 }
 
 TCorvellineForm::~TCorvellineForm() {
@@ -130,6 +135,8 @@ void TCorvellineForm::Report(const std::string& report) {
 
 void TCorvellineForm::StartState() {
   BoardPaintBox->SetBoard(&Game.Board());
+  BoardPaintBox->SetLetterScores(
+      [this](char letter) { return Game.Dictionary().LetterScore(letter); });
   Game.SetView(this);
   // No game yet: an empty board of the default size, and every label but one empty.
   Game.TakeState(TGameState{});
@@ -144,8 +151,22 @@ void TCorvellineForm::StockLetterChanged(int slot) {
     return;
   const char letter = Game.StockLetter(slot);
   StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
+  ShowStockScore(slot);
   UpdateStockCursor(slot);
   Speech->StockLetterChanged(slot);
+}
+
+void TCorvellineForm::ShowStockScore(int slot) {
+  const char letter = Game.StockLetter(slot);
+  const bool shown = letter != 0 && LetterScoresMenu != nullptr && LetterScoresMenu->isChecked();
+  static_cast<TStockPanel*>(StockLetterPanels[slot])
+      ->SetScore(shown ? std::optional<int>(Game.Dictionary().LetterScore(letter)) : std::nullopt);
+}
+
+void TCorvellineForm::ShowLetterScoresOnTiles(bool shown) {
+  BoardPaintBox->ShowLetterScores(shown);
+  for (int slot = 0; slot < StockSize; ++slot)
+    ShowStockScore(slot);
 }
 
 void TCorvellineForm::ShowScore(std::optional<TScoreValue> score) {
@@ -171,6 +192,10 @@ void TCorvellineForm::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
 
 void TCorvellineForm::ShowWordsCount(std::optional<TWordsCount> count) {
   ShowLabelText(WordsInDictionaryLabel, WordsCountText(count));
+  // A dictionary read anew may score the stock's letters otherwise; the board is drawn anew
+  // once the game it belongs to is shown.
+  for (int slot = 0; slot < StockSize; ++slot)
+    ShowStockScore(slot);
   Speech->ShowWordsCount(count);
 }
 

@@ -171,6 +171,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
   void ShowLabelText(QLabel* target, const std::string& text);
   void ShowHintLine(const std::string& text);
+  // Letter scores in the tiles' corners, on the board and the stock, or none.
+  void ShowStockScore(int slot);
+  void ShowLetterScoresOnTiles(bool shown);
 
   TGame Game;
   // The options, the game files and the dictionary with its words list.
@@ -225,6 +228,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QAction* AnalyzeWordsListMenu = nullptr;
   QAction* HintMenu = nullptr;
   QAction* HideMenu = nullptr;
+  QAction* QuitMenu = nullptr;
+  QAction* LetterScoresMenu = nullptr;
   QAction* HelpMenu = nullptr;
   QMenu* ChangeLetterMenu = nullptr;
 

@@ -15,6 +15,7 @@
 #include "ui/CorvellineForm.h"
 #include "ui/Fonts.h"
 #include "ui/StockAccessible.h"
+#include "ui/StockPanel.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect geometry, const
   auto* checkBox = Named(new QCheckBox(caption, parent), name);
   checkBox->setChecked(true);
   checkBox->setGeometry(geometry);
+  // A style or font that needs more room still shows the whole caption.
+  checkBox->resize(checkBox->size().expandedTo(checkBox->sizeHint()));
   return checkBox;
 }
 
@@ -91,7 +94,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 }
 
 QLabel* MakeStockPanel(QWidget* parent, int slot) {
-  auto* panel = new QLabel(parent);
+  auto* panel = new TStockPanel(parent);
   panel->setObjectName(QString("StockLetter%1Panel").arg(slot + 1));
   panel->setProperty(StockPlaceProperty, slot);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);

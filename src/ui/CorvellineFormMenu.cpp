@@ -67,7 +67,14 @@ void TCorvellineForm::BuildMainMenu() {
   LoadDictionaryMenu = AddItem(WorkMenu, "LoadDictionaryMenu", "Load dictionary", "D");
   AnalyzeWordsListMenu = AddItem(WorkMenu, "AnalyzeWordsListMenu", "Analyze words list");
   WorkMenu->addSeparator();
+  LetterScoresMenu = AddItem(WorkMenu, "LetterScoresMenu", "Letter scores on tiles");
+  LetterScoresMenu->setCheckable(true);
+  LetterScoresMenu->setChecked(true);
+  WorkMenu->addSeparator();
   HideMenu = AddItem(WorkMenu, "HideMenu", "Hide", "Space");
+  // The way out comes last, where players look for it; items added later go above it.
+  WorkMenu->addSeparator();
+  QuitMenu = AddItem(WorkMenu, "QuitMenu", "Quit", "Ctrl+Q");
   // "Help" is a command on the menu bar itself, with no items under it.
   HelpMenu = menuBar()->addAction("&Help");
   HelpMenu->setObjectName("HelpMenu");
@@ -117,6 +124,9 @@ void TCorvellineForm::ConnectCommands() {
   connect(AnalyzeWordsListMenu, &QAction::triggered, this,
           &TCorvellineForm::AnalyzeWordsListMenuClick);
   connect(HideMenu, &QAction::triggered, this, &TCorvellineForm::HideMenuClick);
+  connect(LetterScoresMenu, &QAction::toggled, this, &TCorvellineForm::ShowLetterScoresOnTiles);
+  // Through the same question as closing the window.
+  connect(QuitMenu, &QAction::triggered, this, &QWidget::close);
   connect(HelpMenu, &QAction::triggered, this, &TCorvellineForm::HelpMenuClick);
   connect(NewStockLettersButton, &QPushButton::clicked, this,
           &TCorvellineForm::NewStockLettersButtonClick);

@@ -24,4 +24,5 @@ inline const std::string CannotMoveSpoken = "The letter cannot move there";
 inline const std::string NoLooseLetterSpoken = "No loose letter here";
 inline const std::string NothingToTakeBackSpoken = "No loose letter to take back";
 inline const std::string NoRoomInStockSpoken = "No empty stock place";
+inline const std::string NoLetterHereSpoken = "No letter in this stock place";
 inline const std::string CannotChangeLetterSpoken = "No letter change for this place";

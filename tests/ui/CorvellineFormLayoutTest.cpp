@@ -124,7 +124,10 @@ TEST_F(CorvellineFormLayoutTest, EveryControlSitsWhereTheDesignPutsIt) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget()->objectName(), designed.Parent);
     EXPECT_EQ(control->pos(), designed.Geometry.topLeft());
-    if (designed.Geometry.width() > 0) {
+    if (qobject_cast<const QCheckBox*>(control) != nullptr) {
+      // A check box is never narrower than its whole caption.
+      EXPECT_EQ(control->size(), designed.Geometry.size().expandedTo(control->sizeHint()));
+    } else if (designed.Geometry.width() > 0) {
       EXPECT_EQ(control->size(), designed.Geometry.size());
     }
     EXPECT_EQ(CaptionOf(control), designed.Caption);
@@ -193,9 +196,13 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
                          {"Load dictionary", "D"},
                          {"Analyze words list", ""},
                          {"", ""},
+                         {"Letter scores on tiles", ""},
+                         {"", ""},
                          {"Hint", "Ctrl+H"},
                          {"", ""},
-                         {"Hide", "Space"}};
+                         {"Hide", "Space"},
+                         {"", ""},
+                         {"Quit", "Ctrl+Q"}};
   const QList<QAction*> work = FindControl<QMenu>(Form, "WorkMenu")->actions();
   ASSERT_EQ(work.size(), static_cast<qsizetype>(std::size(items)));
   for (qsizetype i = 0; i < work.size(); ++i) {
