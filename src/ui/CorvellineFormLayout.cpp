@@ -2,18 +2,21 @@
 // the control's parent.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <functional>
 
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
 #include "ui/Fonts.h"
+#include "ui/GameSpeech.h"
 #include "ui/StockAccessible.h"
 #include "ui/StockPanel.h"
 
@@ -103,6 +106,26 @@ QLabel* MakeStockPanel(QWidget* parent, int slot) {
   panel->setGeometry(10 + 40 * slot, 20, 40, 40);
   return panel;
 }
+
+// Runs a call each time the keys reach the control it watches.
+class TOnFocusIn final : public QObject {
+ public:
+  TOnFocusIn(QObject* parent, std::function<void()> call)
+      : QObject(parent), Call(std::move(call)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        Call();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> Call;
+};
 
 }  // namespace
 
@@ -218,6 +241,19 @@ void TCorvellineForm::SetUpScreenReader() {
   };
   buddy(ColumnsCountLabel, ColumnsCountComboBox);
   buddy(RowsCountLabel, RowsCountComboBox);
+  // A size box says its value with its label as the keys reach it and as they change it: its
+  // own name is only the value.
+  for (QComboBox* box : {ColumnsCountComboBox, RowsCountComboBox}) {
+    const QString caption = box->accessibleName();
+    const auto say = [this, box, caption] {
+      Speech->Report((caption + " " + box->currentText()).toStdString());
+    };
+    connect(box, &QComboBox::currentTextChanged, this, [box, say] {
+      if (box->hasFocus())
+        say();
+    });
+    box->installEventFilter(new TOnFocusIn(box, say));
+  }
   buddy(DictionaryLabel, DictionaryEdit);
   buddy(WordsListLabel, WordsListEdit);
   BoardPaintBox->SetSpeech(Speech);

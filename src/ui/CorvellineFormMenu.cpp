@@ -97,6 +97,9 @@ void TCorvellineForm::KeepSpaceForControls() {
 void TCorvellineForm::BuildChangeLetterMenu() {
   ChangeLetterMenu = new QMenu(this);
   ChangeLetterMenu->setObjectName("ChangeLetterMenu");
+  // What the screen reader calls it as it opens.
+  ChangeLetterMenu->setTitle("Change letter to");
+  ChangeLetterMenu->setAccessibleName("Change letter to");
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     QAction* item = ChangeLetterMenu->addAction(QString(QChar::fromLatin1(letter)));
     connect(item, &QAction::triggered, this, [this, item] { ChangeLetterMenuClick(item); });

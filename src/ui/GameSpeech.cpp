@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ui/GameReports.h"
 #include "ui/GameTexts.h"
 #include "ui/SpokenReport.h"
 #include "ui/SpokenTexts.h"
@@ -56,7 +57,7 @@ void TGameSpeech::Show(TLine line, std::string text) {
 
 QString TGameSpeech::CellName(TBoardPosition cell) const {
   const TBoardCell shown = Game.Cell(cell.Column, cell.Row);
-  return Spoken(SpokenCell(shown, Game.Dictionary().LetterScore(shown.Letter)));
+  return Spoken(SpokenCell(cell, shown, Game.Dictionary().LetterScore(shown.Letter)));
 }
 
 std::string TGameSpeech::StockPlaceName(int slot) const {
@@ -115,4 +116,36 @@ void TGameSpeech::ReadWord() {
 
 void TGameSpeech::ReadScore() {
   Say(Shown[ScoreLine]);
+}
+
+void TGameSpeech::ReadCursor(TBoardPosition cell, bool across) {
+  Say(SpokenCursor(CellName(cell).toStdString(), across));
+}
+
+void TGameSpeech::ReadWordsAt(TBoardPosition cell) {
+  Say(SpokenWordsAt(Game.Board(), cell));
+}
+
+std::string TGameSpeech::PlacedText() const {
+  const auto loose = Game.LooseLetters();
+  return SpokenPlaced(Game.Board(), std::vector<TBoardPosition>(loose.begin(), loose.end()));
+}
+
+void TGameSpeech::ReadPlaced() {
+  Say(PlacedText());
+}
+
+void TGameSpeech::ReadTurn() {
+  std::vector<char> letters;
+  for (int slot = 0; slot < StockSize; ++slot)
+    letters.push_back(Game.StockLetter(slot));
+  std::string word;
+  if (const auto why = Game.WhyNoLooseWord()) {
+    word = "No word: " +
+           PutWordRefusalText({TPutWordOutcome::NoWord, why}, Game.LooseLettersCount(), "");
+  } else {
+    word = SpokenWord(Game.GetLooseWord());
+  }
+  const std::string score = ScoreText(TScoreValue{Game.Score(), Game.LooseWordScore()});
+  Say(SpokenStock(letters) + ". " + PlacedText() + ". " + word + ". " + score);
 }

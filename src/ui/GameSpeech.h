@@ -57,6 +57,13 @@ class TGameSpeech final : public QObject, public IGameView {
   void ReadStock();
   void ReadWord();
   void ReadScore();
+  // Where the cursor is and which way letters run; the words through it, across and down; the
+  // letters placed this turn, where they lie; and the whole turn: stock, placed letters, the
+  // word or why there is none, the score and the possible score.
+  void ReadCursor(TBoardPosition cell, bool across);
+  void ReadWordsAt(TBoardPosition cell);
+  void ReadPlaced();
+  void ReadTurn();
 
  private:
   enum TLine { WordLookUpLine, LetterChangesLine, ScoreLine, HintLine, LinesCount };
@@ -66,6 +73,7 @@ class TGameSpeech final : public QObject, public IGameView {
   std::vector<std::string> TakeChanged();
   void Speak(const std::vector<std::string>& parts);
   std::string StockPlaceName(int slot) const;
+  std::string PlacedText() const;
 
   const TGame& Game;
   std::array<QLabel*, StockSize> Places;

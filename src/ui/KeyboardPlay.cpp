@@ -28,8 +28,21 @@ char LetterOf(int key) {
   return static_cast<char>('A' + (key - Qt::Key_A));
 }
 
+// With Ctrl, on the board and the stock: read the stock, the word, the score, where the cursor
+// is, the words at it, the letters placed this turn, and the whole turn.
 bool IsReadingKey(int key) {
-  return key == Qt::Key_R || key == Qt::Key_W || key == Qt::Key_P;
+  switch (key) {
+    case Qt::Key_R:
+    case Qt::Key_W:
+    case Qt::Key_P:
+    case Qt::Key_L:
+    case Qt::Key_E:
+    case Qt::Key_T:
+    case Qt::Key_U:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // A key that writes a letter beyond A to Z, such as é or ß.
@@ -345,12 +358,25 @@ void TKeyboardPlay::PutWord(bool flipped) {
 }
 
 void TKeyboardPlay::ReadAloud(int key) {
+  const bool across = Board.TypingDirection() == TTypingDirection::Across;
   switch (key) {
     case Qt::Key_R:
       Speech.ReadStock();
       break;
     case Qt::Key_W:
       Speech.ReadWord();
+      break;
+    case Qt::Key_L:
+      Speech.ReadCursor(Cursor(), across);
+      break;
+    case Qt::Key_E:
+      Speech.ReadWordsAt(Cursor());
+      break;
+    case Qt::Key_T:
+      Speech.ReadPlaced();
+      break;
+    case Qt::Key_U:
+      Speech.ReadTurn();
       break;
     default:
       Speech.ReadScore();
@@ -375,6 +401,8 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
     } else {
       Refuse(CannotMoveSpoken);
     }
+  } else if (control && IsReadingKey(code) && Board.isVisible()) {
+    ReadAloud(code);
   } else if ((code == Qt::Key_Home || code == Qt::Key_End) && plain) {
     FocusStockPlace(code == Qt::Key_Home ? 0 : StockSize - 1);
   } else if ((IsEnterKey(code) || code == Qt::Key_Down) && plain) {
