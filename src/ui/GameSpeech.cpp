@@ -83,8 +83,13 @@ void TGameSpeech::Speak(const std::vector<std::string>& parts) {
   if (parts.empty())
     return;
   QStringList spoken;
-  for (const std::string& part : parts)
-    spoken.append(Spoken(part));
+  for (const std::string& part : parts) {
+    // Each part ends with the one full stop the join gives it.
+    QString text = Spoken(part);
+    while (text.endsWith('.'))
+      text.chop(1);
+    spoken.append(text);
+  }
   Notification->Say(spoken.join(". ") + ".");
 }
 
@@ -140,12 +145,15 @@ void TGameSpeech::ReadTurn() {
   for (int slot = 0; slot < StockSize; ++slot)
     letters.push_back(Game.StockLetter(slot));
   std::string word;
-  if (const auto why = Game.WhyNoLooseWord()) {
+  if (Game.LooseLettersCount() == 0) {
+    // The placed letters have said it already.
+  } else if (const auto why = Game.WhyNoLooseWord()) {
     word = "No word: " +
            PutWordRefusalText({TPutWordOutcome::NoWord, why}, Game.LooseLettersCount(), "");
   } else {
     word = SpokenWord(Game.GetLooseWord());
   }
   const std::string score = ScoreText(TScoreValue{Game.Score(), Game.LooseWordScore()});
-  Say(SpokenStock(letters) + ". " + PlacedText() + ". " + word + ". " + score);
+  Say(SpokenStock(letters) + ". " + PlacedText() + ". " + (word.empty() ? "" : word + ". ") +
+      score);
 }
