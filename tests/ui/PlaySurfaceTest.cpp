@@ -43,6 +43,7 @@ class PlaySurfaceTest : public TKeyboardFixture {
 };
 
 TEST_F(PlaySurfaceTest, PlacedLettersStandApartFromFixedOnesInALightAndADarkPalette) {
+  const QPalette light = QApplication::palette();
   for (const bool dark : {false, true}) {
     SCOPED_TRACE(dark ? "dark" : "light");
     if (dark)
@@ -66,7 +67,7 @@ TEST_F(PlaySurfaceTest, PlacedLettersStandApartFromFixedOnesInALightAndADarkPale
     CloseWindow();
     Form.reset();
   }
-  QApplication::setPalette(QPalette());
+  QApplication::setPalette(light);
 }
 
 TEST_F(PlaySurfaceTest, TheDesktopsDarkPreferenceTurnsTheGameDarkAndBack) {
