@@ -67,7 +67,9 @@ void TCorvellineForm::GiveHint() {
   }();
   if (!hint || Moves.LayHint(*hint) != TMoveOutcome::Done) {
     HintShownFor.reset();
-    ShowHintLine(NoHintText(Game.CanNewStockLetters()));
+    const std::string none = NoHintText(Game.CanNewStockLetters());
+    ShowHintLine(none);
+    Report(none);
     return;
   }
   const std::string text = HintText(*hint, Game.Board());
@@ -91,9 +93,9 @@ void TCorvellineForm::ForgetStaleHint() {
   ShowHintLine("");
 }
 
+// The line as it stands; the screen reader hears only what the hint came to, once.
 void TCorvellineForm::ShowHintLine(const std::string& text) {
   ShowLabelText(HintLabel, text);
-  Speech->ShowHint(text);
 }
 
 void TCorvellineForm::ShowHintsCount(int count) {

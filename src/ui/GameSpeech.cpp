@@ -42,10 +42,6 @@ void TGameSpeech::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
   Show(WordLookUpLine, WordLookUpText(lookUp));
 }
 
-void TGameSpeech::ShowHint(const std::string& text) {
-  Show(HintLine, text);
-}
-
 void TGameSpeech::Show(TLine line, std::string text) {
   Shown[line] = std::move(text);
   // The keys speak before this comes round; the mouse and the menus leave it to speak.

@@ -3,8 +3,9 @@
 // the window's labels are made of, as the window is told them, and words them with the same
 // texts; nothing is read back from a control. A report holds each spoken line once, as it is
 // at the end of the event that changed it, in one order: the word looked up, the letter
-// changes, the score, the hint. Reports of the mouse and the menus are spoken once their event
-// is done with; the keys have theirs spoken at once.
+// changes, the score. What a move or a command came to is a report of its own, spoken alone.
+// Reports of the mouse and the menus are spoken once their event is done with; the keys have
+// theirs spoken at once.
 #pragma once
 
 #include <QObject>
@@ -37,8 +38,6 @@ class TGameSpeech final : public QObject, public IGameView {
   void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override;
   void ShowWordsCount(std::optional<TWordsCount>) override {}
   void ShowHintsCount(int) override {}
-  // The hint line, as the window shows it.
-  void ShowHint(const std::string& text);
 
   QString CellName(TBoardPosition cell) const;
 
@@ -66,7 +65,7 @@ class TGameSpeech final : public QObject, public IGameView {
   void ReadTurn();
 
  private:
-  enum TLine { WordLookUpLine, LetterChangesLine, ScoreLine, HintLine, LinesCount };
+  enum TLine { WordLookUpLine, LetterChangesLine, ScoreLine, LinesCount };
 
   void Show(TLine line, std::string text);
   // The changed lines, in their order; they then count as heard.

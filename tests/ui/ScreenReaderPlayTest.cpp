@@ -158,6 +158,19 @@ TEST_F(ScreenReaderPlayTest, EachResultIsSpokenOnceAndSaysWhatItCameTo) {
   }
 }
 
+TEST_F(ScreenReaderPlayTest, TheHintIsHeardOnceWithWhereItLies) {
+  OpenActiveWindow();
+  StartGame("CATSRAT");
+  std::vector<std::string> heard;
+  QObject::connect(Form->findChild<TSpokenReport*>("SpokenReport"), &TSpokenReport::Said,
+                   [&](const QString& report) { heard.push_back(report.toStdString()); });
+  // The first hint of a game waits for its words to be gathered; the wait is not spoken.
+  Keys({Ctrl | Qt::Key_H});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Game().LooseLettersCount() > 0; }, 10000));
+  QApplication::processEvents();
+  EXPECT_EQ(heard, std::vector<std::string>{"Hint: TACT at D6 across for 14 points."});
+}
+
 TEST_F(ScreenReaderPlayTest, TheSizeBoxesSayTheirValueAndTheMenusTheirNamesAndKeys) {
   OpenActiveWindow();
   auto* columns = Named<QComboBox>("ColumnsCountComboBox");
