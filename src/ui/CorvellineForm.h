@@ -73,6 +73,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // What the game announces.
@@ -139,6 +140,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void UpdateStockCursor(int slot);
 
   void BuildLayout();
+  // The window's background and the name boxes in the button face, as designed, in whatever
+  // palette the window has now.
+  void ShowButtonFaces();
   // The status line at the bottom: the game's latest report, as the screen reader hears it.
   void BuildStatusLine();
   // The menu bar and the status line together.

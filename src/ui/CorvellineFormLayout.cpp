@@ -1,5 +1,6 @@
 // The game window's controls, as designed: every position and size is in pixels, relative to
 // the control's parent.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -56,11 +57,16 @@ QComboBox* MakeBoardSizeComboBox(QWidget* parent, const char* name, QRect geomet
 QLineEdit* MakeNameEdit(QWidget* parent, const char* name, QRect geometry) {
   auto* edit = Named(new QLineEdit(parent), name);
   edit->setReadOnly(true);
-  QPalette colours = edit->palette();
-  colours.setColor(QPalette::Base, colours.color(QPalette::Button));
-  edit->setPalette(colours);
   edit->setGeometry(geometry);
   return edit;
+}
+
+// The control's one role in the button-face colour of the palette it would have, the rest
+// left to follow the palette.
+void InButtonFace(QWidget* control, QPalette::ColorRole role) {
+  QPalette colours = control->palette();
+  colours.setColor(role, QApplication::palette(control).color(QPalette::Button));
+  control->setPalette(colours);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect geometry, const char* caption) {
@@ -131,14 +137,25 @@ class TOnFocusIn final : public QObject {
 
 void TCorvellineForm::BuildLayout() {
   Client = Named(new QWidget(this), "Client");
-  QPalette colours = Client->palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-  Client->setPalette(colours);
   Client->setAutoFillBackground(true);
   setCentralWidget(Client);
   BuildMainPanel();
   BuildLettersPanel();
   BuildBoardGroupBox();
+  ShowButtonFaces();
+}
+
+void TCorvellineForm::ShowButtonFaces() {
+  InButtonFace(Client, QPalette::Window);
+  InButtonFace(DictionaryEdit, QPalette::Base);
+  InButtonFace(WordsListEdit, QPalette::Base);
+}
+
+void TCorvellineForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A palette that changes while the game runs, as a desktop turning dark, is followed whole.
+  if (event->type() == QEvent::PaletteChange)
+    ShowButtonFaces();
 }
 
 void TCorvellineForm::BuildMainPanel() {

@@ -61,8 +61,9 @@ TDesktopColourScheme::TDesktopColourScheme(QObject* parent)
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected())
     return;
+  // The whole message, whatever the portal wraps the value in.
   bus.connect(PortalService, PortalPath, SettingsInterface, "SettingChanged", this,
-              SLOT(SettingChanged(QString, QString, QDBusVariant)));
+              SLOT(SettingChanged(QDBusMessage)));
   QDBusMessage read =
       QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, "Read");
   read << AppearanceGroup << ColourSchemeKey;
@@ -80,8 +81,9 @@ void TDesktopColourScheme::Follow(TColourScheme scheme) {
   QApplication::setPalette(scheme == TColourScheme::Dark ? DarkDesktopPalette() : LightPalette);
 }
 
-void TDesktopColourScheme::SettingChanged(const QString& group, const QString& key,
-                                          const QDBusVariant& value) {
-  if (group == AppearanceGroup && key == ColourSchemeKey)
-    Follow(SchemeOf(value.variant()));
+void TDesktopColourScheme::SettingChanged(const QDBusMessage& message) {
+  const QList<QVariant> arguments = message.arguments();
+  if (arguments.size() == 3 && arguments[0].toString() == AppearanceGroup &&
+      arguments[1].toString() == ColourSchemeKey)
+    Follow(SchemeOf(arguments[2]));
 }

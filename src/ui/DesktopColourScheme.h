@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QString>
 
-class QDBusVariant;
+class QDBusMessage;
 
 // The portal's values: no preference, dark, light.
 enum class TColourScheme { NoPreference = 0, Dark = 1, Light = 2 };
@@ -26,7 +26,7 @@ class TDesktopColourScheme final : public QObject {
   void Follow(TColourScheme scheme);
 
  private slots:
-  void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+  void SettingChanged(const QDBusMessage& message);
 
  private:
   QPalette LightPalette;

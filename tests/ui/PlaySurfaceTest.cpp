@@ -79,8 +79,17 @@ TEST_F(PlaySurfaceTest, TheDesktopsDarkPreferenceTurnsTheGameDarkAndBack) {
   QApplication::processEvents();
   const QImage picture = BoardPicture();
   EXPECT_GE(ContrastRatio(CellColour(picture, 2, 1), CellColour(picture, 2, 0)), 3.0);
+  // The window's background and the name boxes follow the change too, in the button face.
+  const QColor face(0x37, 0x37, 0x37);
+  EXPECT_EQ(Named<QWidget>("Client")->palette().color(QPalette::Window), face);
+  EXPECT_EQ(Named<QWidget>("DictionaryEdit")->palette().color(QPalette::Base), face);
+  EXPECT_EQ(Named<QWidget>("Client")->palette().color(QPalette::WindowText),
+            QApplication::palette().color(QPalette::WindowText));
   scheme.Follow(TColourScheme::NoPreference);
+  QApplication::processEvents();
   EXPECT_EQ(QApplication::palette(), light);
+  EXPECT_EQ(Named<QWidget>("Client")->palette().color(QPalette::Window),
+            light.color(QPalette::Button));
 }
 
 TEST_F(PlaySurfaceTest, TheBoardCursorIsBrightOnlyWhileTheBoardHasTheKeys) {
