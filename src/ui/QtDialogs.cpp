@@ -79,8 +79,6 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const st
   auto box = std::make_unique<QMessageBox>(IconOf(style.Icon), ToQt(caption), ToQt(text),
                                            ButtonsOf(style.Buttons), QApplication::activeWindow());
   box->setTextFormat(Qt::PlainText);
-  // The screen reader reads the text as the box opens, with its caption.
-  box->setAccessibleDescription(ToQt(text));
   if (style.Buttons == TBoxButtons::YesNoCancel)
     NameSaveButtons(*box);
   if (style.TaskModal)
