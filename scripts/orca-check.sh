@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # What a blind player hears: a copy of the game folder runs on a virtual X screen with the
-# accessibility bus and the screen reader Orca, loads scripts/orca-game.cvg with "Load last
-# game", and is played from the keyboard alone: Shift+Tab to the board, C, A and T typed across,
-# the cursor back onto the T, Enter to put the word, Ctrl+P for the score, Ctrl+R for the stock. Orca speaks through
-# a silent speech module (scripts/orca/) and writes every utterance to its debug log; the
-# script prints those lines and keeps the whole log if asked to.
+# accessibility bus and the screen reader Orca, and a short game is played from the keyboard
+# alone, as a blind player would play it: a new game, then scripts/orca-game.cvg (a known
+# stock) with "Load last game"; CAT typed across and put, ARE typed down from its A and put; a
+# single letter refused; the hint, taken back; the keys that ask for the turn and the cursor; a
+# letter change from the stock's menu; new stock letters; a save and a load through the file
+# dialogs. Orca speaks through a silent speech module (scripts/orca/) and writes every utterance
+# to its debug log; the script prints each step with what Orca said after it, then how many of
+# Orca's utterances were "empty", and keeps the whole log if asked to.
 # Usage: scripts/orca-check.sh GAME_FOLDER [LOG]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -61,15 +64,59 @@ press() {
     sleep 1.2
   done
 }
+step() {
+  echo "STEP $*" >>"$log"
+}
+# A file name typed into the file dialog that a key opened, and confirmed.
+name_file() {
+  sleep 1.5
+  echo "KEY (typed) $1" >>"$log"
+  xdotool type --delay 60 "$1"
+  sleep 0.5
+  press Return
+  sleep 1
+  # With no window manager the keys stay with the closed dialog until given back.
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+}
 if [ -n "$window" ]; then
   sleep 2
   # There is no window manager to give the window the keyboard.
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
+  step "a new game"
+  press ctrl+n
+  step "the game with a known stock, by Load last game"
   press ctrl+z
   # The window opens with the keys on the stock; the board comes just before it.
+  step "to the board"
   press shift+Tab
-  press c a t Left Return ctrl+p ctrl+r
+  step "CAT across from H8, put"
+  press c a t Return
+  step "the score and the stock"
+  press ctrl+p ctrl+r
+  step "ARE down from the A at I8, put"
+  press Left Left Down space r e Return
+  step "where the cursor is, and the words there"
+  press ctrl+l Up ctrl+e
+  step "a single letter, refused"
+  press Down Down s Return Escape
+  step "the hint, then taken back"
+  press ctrl+h
+  sleep 2
+  press ctrl+t Escape
+  step "the whole turn"
+  press ctrl+u
+  step "a letter change from the stock"
+  press Tab Menu q
+  step "new stock letters"
+  press Tab space
+  step "a save"
+  press ctrl+s
+  name_file blind
+  step "a load"
+  press ctrl+o
+  name_file blind.cvg
 fi
 kill "$game_pid" 2>/dev/null
 sleep 0.5
@@ -92,7 +139,10 @@ HOME="$work/home" XDG_RUNTIME_DIR="$work/run" "${runner[@]}" bash -c '"$@"; true
   dbus-run-session -- "$work/play.sh" "$work" || true
 
 [ -n "$keep_log" ] && cp "$work/orca.log" "$keep_log"
-grep -E "^KEY |SPEECH OUTPUT" "$work/orca.log" || {
+grep -E "^STEP |^KEY |SPEECH OUTPUT" "$work/orca.log" || {
   echo "Orca said nothing; see its log." >&2
   exit 1
 }
+said="$(grep -c "SPEECH OUTPUT" "$work/orca.log" || true)"
+empty="$(grep "SPEECH OUTPUT" "$work/orca.log" | grep -ciw "empty" || true)"
+echo "Orca spoke $said times; $empty of them said \"empty\"."

@@ -2,7 +2,7 @@
 # A picture of a game in progress, taken without a screen: a copy of the game folder runs on a
 # virtual X screen, loads the game in scripts/screenshot-game.cvg with "Load last game", and
 # the X test mouse drags one stock letter onto the board before the game saves its window.
-# Usage: scripts/screenshot.sh GAME_FOLDER PICTURE
+# Usage: scripts/screenshot.sh GAME_FOLDER PICTURE; CORVELLINE_SCREEN=WIDTHxHEIGHT sets the screen.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game_dir="$1"
@@ -37,14 +37,18 @@ if [ -n "$window" ]; then
   xdotool key ctrl+z
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The window's design, below its menu bar: the first stock letter, and the 15 x 15 board
-  # that fills the rest of the window.
+  # The window's design, below its menu bar: the first stock letter, and the 15 x 15 board of
+  # square cells centred in the rest of the window, above the status line.
   menu=22
-  cell_width=$(((WIDTH - 345) / 15))
-  cell_height=$(((HEIGHT - menu - 30) / 15))
+  status=20
+  area_width=$((WIDTH - 345))
+  area_height=$((HEIGHT - menu - status - 30))
+  cell=$((area_width < area_height ? area_width / 15 : area_height / 15))
+  left=$((X + 335 + (area_width - 15 * cell) / 2))
+  top=$((Y + menu + 20 + (area_height - 15 * cell) / 2))
   from_x=$((X + 45)); from_y=$((Y + menu + 170))
-  to_x=$((X + 335 + 3 * cell_width + cell_width / 2))
-  to_y=$((Y + menu + 20 + 9 * cell_height + cell_height / 2))
+  to_x=$((left + 3 * cell + cell / 2))
+  to_y=$((top + 9 * cell + cell / 2))
   xdotool mousemove "$from_x" "$from_y"; sleep 0.2
   xdotool mousedown 1; sleep 0.2
   xdotool mousemove $(((from_x + to_x) / 2)) $(((from_y + to_y) / 2)); sleep 0.2
@@ -68,4 +72,4 @@ chmod +x "$work/play.sh"
 rm -f "$picture"
 CORVELLINE_SCREENSHOT="$picture" CORVELLINE_SCREENSHOT_DELAY=6000 QT_QPA_PLATFORM=xcb \
   XDG_RUNTIME_DIR="$work/run" \
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$work/play.sh" "$game"
+  xvfb-run -a -s "-screen 0 ${CORVELLINE_SCREEN:-1280x1024}x24 -nolisten tcp" "$work/play.sh" "$game"

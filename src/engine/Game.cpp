@@ -353,6 +353,12 @@ TPutWordResult TGame::PutWord(bool flipped) {
   return {TPutWordOutcome::Accepted, std::nullopt};
 }
 
+std::optional<TNoWordReason> TGame::WhyNoLooseWord() const {
+  if (!GetLooseWord().empty())
+    return std::nullopt;
+  return WhyNoWord(Board(), LooseLetters());
+}
+
 int TGame::LooseWordScore() const {
   return ScoreLooseLetters(Board(), LooseLetters(), Words);
 }

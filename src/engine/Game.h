@@ -73,6 +73,8 @@ class TGame final {
   bool BoardHasNoFixedLetters(int columns, int rows) const;
   // The one word the loose letters form, or the empty text.
   std::string GetLooseWord() const;
+  // Why the loose letters form no word now; none while they form one.
+  std::optional<TNoWordReason> WhyNoLooseWord() const;
   // What the loose letters would score now, word or not.
   int LooseWordScore() const;
   int DefaultLetterScore(char letter) const { return Words.DefaultLetterScore(letter); }

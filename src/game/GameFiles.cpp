@@ -319,9 +319,9 @@ void TGameFiles::StartNewGame() {
   Form.ShowBoard();
 }
 
-void TGameFiles::LoadGameFrom(const std::string& path) {
+bool TGameFiles::LoadGameFrom(const std::string& path) {
   if (!IsGameFileName(GetPathExtension(path)))
-    return;
+    return false;
   if (!PathExists(path))
     RAISE_ERR("There is no such file", path, "", 0);
   // The path becomes the last game, which the options file could not hold.
@@ -329,7 +329,7 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
     RAISE_ERR(LineBreakInFileNameText, path);
   // The question comes first, while the game it is about is still the one on the board.
   if (!MayReplaceGame())
-    return;
+    return false;
   // Read apart from the game's store: a later save keeps the keys of the game it saves, never
   // those of a file that failed to load.
   TStoredTextList file(path);
@@ -340,13 +340,14 @@ void TGameFiles::LoadGameFrom(const std::string& path) {
   ReadGameResult.reset();
   // The store has reported what went wrong; the game on the board was never touched.
   if (!read)
-    return;
+    return false;
   if (!IsGameContent(file))
     RAISE_ERR("The file is not a game.", path, "", 0);
   if (!stored)
-    return;
+    return false;
   GameStore.TakeContent(file);
   TakeStoredGame(path, std::move(*stored));
+  return true;
 }
 
 void TGameFiles::TakeStoredGame(const std::string& path, TStoredGame stored) {

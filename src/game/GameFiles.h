@@ -44,8 +44,8 @@ class TGameFiles final {
   // and "The file is not a game." for a file without the game's own section.
   // The file is read whole before the game takes it: a file that fails part-way leaves the game
   // on the board, and everything shown of it, as it was. Nothing happens when the player keeps
-  // the modified game.
-  void LoadGameFrom(const std::string& path);
+  // the modified game. True once the game on the board is the file's.
+  bool LoadGameFrom(const std::string& path);
   // True once the file is written; false when the player declined to overwrite or it failed.
   bool SaveGameTo(const std::string& path);
 

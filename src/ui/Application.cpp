@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "foundation/Error.h"
+#include "ui/DesktopColourScheme.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ constexpr const char* ForeignExceptionText = "Exception of an unknown kind.";
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setStyle(new THintStyle);
+  new TDesktopColourScheme(this);
 }
 
 void TApplication::SetTitle(const std::string& title) {

@@ -1,5 +1,5 @@
-// The board as a screen reader sees it: a table of cells, each named by its letter and state,
-// whose current cell is the board cursor.
+// The board as a screen reader sees it: a grid of cells, each named by its coordinate, letter
+// and state, whose current cell is the board cursor.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -23,7 +23,11 @@ class TBoardAccessible final : public QAccessibleWidget, public QAccessibleTable
   bool HasCell(TBoardPosition cell) const;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
-  QAccessible::Role role() const override { return QAccessible::Table; }
+  // Still a table to ask for rows and columns, but not by its role: screen readers read a whole
+  // table row aloud whenever the row changes, and a board's rows are mostly empty cells. Each
+  // cell says where it lies itself.
+  QAccessible::Role role() const override { return BoardRole; }
+  static constexpr QAccessible::Role BoardRole = QAccessible::Pane;
   QString text(QAccessible::Text type) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;

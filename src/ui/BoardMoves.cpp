@@ -1,6 +1,8 @@
 #include "ui/BoardMoves.h"
 
+#include "foundation/Text.h"
 #include "game/FormValues.h"
+#include "ui/GameReports.h"
 
 namespace {
 
@@ -74,9 +76,12 @@ TMoveOutcome TBoardMoves::ChangeLetter(char letter) {
   if (!ChangeLetterTarget || !InPlay())
     return TMoveOutcome::Refused;
   const int slot = *ChangeLetterTarget;
-  return Made(
-      History.MakeTurn(PlayedGame, [&](TGame& game) { return game.ChangeLetter(slot, letter); }),
-      TMoveKind::Turn);
+  const char before = PlayedGame.StockLetter(slot);
+  const TMoveOutcome outcome =
+      History.MakeTurn(PlayedGame, [&](TGame& game) { return game.ChangeLetter(slot, letter); });
+  if (outcome == TMoveOutcome::Done)
+    Tell(LetterChangedText(before, letter, PlayedGame.LetterChangesCount()));
+  return Made(outcome, TMoveKind::Turn);
 }
 
 TMoveOutcome TBoardMoves::LayHint(const TPlacement& placement) {
@@ -88,18 +93,37 @@ TMoveOutcome TBoardMoves::LayHint(const TPlacement& placement) {
 TPutWordResult TBoardMoves::PutWord(bool flipped) {
   if (!InPlay())
     return {};
-  const TPutWordResult put =
+  const int scoreBefore = PlayedGame.Score();
+  const std::vector<char> stockBefore = StockLetters();
+  const int loose = PlayedGame.LooseLettersCount();
+  std::string word = PlayedGame.GetLooseWord();
+  if (flipped)
+    word = ReverseText(word);
+  const TPutWordResult result =
       History.MakeTurn(PlayedGame, [&](TGame& game) { return game.PutWord(flipped); });
-  if (put.Outcome == TPutWordOutcome::Accepted)
-    (void)Made(TMoveOutcome::Done, TMoveKind::Turn);
-  return put;
+  if (result.Outcome != TPutWordOutcome::Accepted) {
+    Tell(PutWordRefusalText(result, loose, word));
+    return result;
+  }
+  // The places the word emptied, now filled again.
+  std::vector<char> drawn;
+  for (int slot = 0; slot < StockSize; ++slot) {
+    if (stockBefore[slot] == 0 && PlayedGame.StockLetter(slot) != 0)
+      drawn.push_back(PlayedGame.StockLetter(slot));
+  }
+  Tell(WordPutText(word, PlayedGame.Score() - scoreBefore, PlayedGame.Score(), drawn));
+  (void)Made(TMoveOutcome::Done, TMoveKind::Turn);
+  return result;
 }
 
 TMoveOutcome TBoardMoves::NewStockLetters() {
   if (!InPlay())
     return TMoveOutcome::Refused;
-  return Made(History.MakeTurn(PlayedGame, [](TGame& game) { return game.NewStockLetters(); }),
-              TMoveKind::Turn);
+  const TMoveOutcome outcome =
+      History.MakeTurn(PlayedGame, [](TGame& game) { return game.NewStockLetters(); });
+  if (outcome == TMoveOutcome::Done)
+    Tell(NewStockLettersText(StockLetters(), PlayedGame.LetterChangesCount()));
+  return Made(outcome, TMoveKind::Turn);
 }
 
 TMoveOutcome TBoardMoves::UndoTurn() {
@@ -117,6 +141,18 @@ void TBoardMoves::ShowLetterScoreAt(std::optional<TLetterPlace> place) {
   if (const auto* cell = place ? std::get_if<TBoardPosition>(&*place) : nullptr)
     letter = PlayedGame.Cell(cell->Column, cell->Row).Letter;
   PlayedGame.ShowLetterScore(letter);
+}
+
+std::vector<char> TBoardMoves::StockLetters() const {
+  std::vector<char> letters;
+  for (int slot = 0; slot < StockSize; ++slot)
+    letters.push_back(PlayedGame.StockLetter(slot));
+  return letters;
+}
+
+void TBoardMoves::Tell(const std::string& text) const {
+  if (Report)
+    Report(text);
 }
 
 TMoveOutcome TBoardMoves::Laid(TMoveOutcome outcome) {

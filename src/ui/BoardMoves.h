@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/BestWords.h"
 #include "engine/Board.h"
@@ -45,6 +47,10 @@ class TBoardMoves final {
 
   // Told of each move that was made, once the game has announced what it changed.
   std::function<void(TMoveKind)> Moved;
+  // Where the moves say what became of them: a word put or refused and why, new stock letters,
+  // a letter changed. The same text, whichever input asked.
+  using TReport = std::function<void(const std::string&)>;
+  void SetReport(TReport report) { Report = std::move(report); }
 
   // A stock letter to a board cell or another stock place (a swap, or a move onto an empty
   // one), a loose letter to another cell or to an empty stock place.
@@ -86,10 +92,13 @@ class TBoardMoves final {
   // A finished game is only looked at.
   bool InPlay() const { return !PlayedGame.State().Finished(); }
   TMoveOutcome Made(TMoveOutcome outcome, TMoveKind kind);
+  void Tell(const std::string& text) const;
+  std::vector<char> StockLetters() const;
 
   TGame& PlayedGame;
   IFormValues& Form;
   std::optional<TLetterPlace> Picked;
   std::optional<int> ChangeLetterTarget;
   TTurnHistory History;
+  TReport Report;
 };

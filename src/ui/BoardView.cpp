@@ -9,6 +9,21 @@
 #include "ui/BoardAccessible.h"
 #include "ui/Fonts.h"
 #include "ui/GameSpeech.h"
+#include "ui/TileColours.h"
+
+namespace {
+
+void DrawLetterScore(QPainter& painter, const QRect& area, int score) {
+  // A quarter of the cell, in the bottom right corner inside the frame, in the letter's colour.
+  QFont small = painter.font();
+  small.setPixelSize(std::max(6, area.height() / 4));
+  small.setBold(false);
+  painter.setFont(small);
+  painter.drawText(area.adjusted(2, 2, -3, -2), Qt::AlignRight | Qt::AlignBottom,
+                   QString::number(score));
+}
+
+}  // namespace
 
 TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -79,10 +94,21 @@ void TBoardView::paintEvent(QPaintEvent* event) {
   }
 }
 
+void TBoardView::ShowLetterScores(bool shown) {
+  if (shown == ScoresShown)
+    return;
+  ScoresShown = shown;
+  update();
+}
+
 void TBoardView::DrawCell(QPainter& painter, int column, int row) const {
   const TBoardCell cell = Board != nullptr ? Board->Cell(column, row) : TBoardCell{};
   const QRect area = CellRect(column, row);
-  painter.fillRect(area, palette().color(cell.IsLoose() ? QPalette::Base : QPalette::Button));
+  // A letter placed this turn lies on a tile colour that stands well apart from the fixed
+  // letters' cells, in a light palette and a dark one.
+  const QColor background =
+      cell.IsLoose() ? PlacedCellColour(palette()) : palette().color(QPalette::Button);
+  painter.fillRect(area, background);
   if (!cell.IsEmpty()) {
     const QString letter(QChar::fromLatin1(cell.Letter));
     const QFontMetrics metrics(font());
@@ -90,8 +116,10 @@ void TBoardView::DrawCell(QPainter& painter, int column, int row) const {
     const int top = area.top() + (area.height() - metrics.height()) / 2;
     painter.save();
     painter.setClipRect(area);
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(cell.IsLoose() ? LetterColourOn(background) : palette().color(QPalette::Text));
     painter.drawText(left, top + metrics.ascent(), letter);
+    if (ScoresShown && ScoreOf)
+      DrawLetterScore(painter, area, ScoreOf(cell.Letter));
     painter.restore();
   }
   // The frame lies inside the cell's own rectangle, so neighbours' frames make a 2-pixel line.
@@ -106,8 +134,10 @@ void TBoardView::DrawCell(QPainter& painter, int column, int row) const {
 
 void TBoardView::DrawCursor(QPainter& painter, const QRect& area) const {
   // A thick frame inside the cell's own, a twelfth of the cell but never under 2 pixels, and a
-  // wedge on the side the next letter goes to.
-  const QColor colour = palette().color(QPalette::Highlight);
+  // wedge on the side the next letter goes to. In the highlight colour while the board has the
+  // keys, faded while they are elsewhere.
+  const QColor colour =
+      hasFocus() ? palette().color(QPalette::Highlight) : DimmedHighlight(palette());
   const int thickness = std::max(2, std::min(area.width(), area.height()) / 12);
   const QRect inner = area.adjusted(1, 1, -1, -1);
   painter.fillRect(inner.left(), inner.top(), inner.width(), thickness, colour);
@@ -137,8 +167,16 @@ QString TBoardView::CellName(TBoardPosition cell) const {
   return Speech != nullptr ? Speech->CellName(cell) : QString();
 }
 
+void TBoardView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (Cursor)
+    update(CellRect(Cursor->Column, Cursor->Row));
+}
+
 void TBoardView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
+  if (Cursor)
+    update(CellRect(Cursor->Column, Cursor->Row));
   // The cursor comes with the keys: a window coming to the front brings none of its own.
   const bool keysBrought =
       event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "engine/Board.h"
@@ -41,6 +42,11 @@ class TBoardView final : public QWidget {
   TTypingDirection TypingDirection() const { return Direction; }
   void SetTypingDirection(TTypingDirection direction);
 
+  // Each letter's score, drawn small in its cell's corner as on a letter tile, while shown.
+  void SetLetterScores(std::function<int(char)> scoreOf) { ScoreOf = std::move(scoreOf); }
+  void ShowLetterScores(bool shown);
+  bool LetterScoresShown() const { return ScoresShown; }
+
   // The cells drawn by the last paint event, for checking that a change redraws only its cell.
   int LastPaintedCellsCount() const { return PaintedCellsCount; }
 
@@ -52,6 +58,7 @@ class TBoardView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void DrawCell(class QPainter& painter, int column, int row) const;
@@ -63,4 +70,6 @@ class TBoardView final : public QWidget {
   std::optional<TBoardPosition> Cursor;
   TTypingDirection Direction = TTypingDirection::Across;
   int PaintedCellsCount = 0;
+  std::function<int(char)> ScoreOf;
+  bool ScoresShown = true;
 };

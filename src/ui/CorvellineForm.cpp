@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <cerrno>
 
 #include "foundation/Error.h"
@@ -19,12 +20,14 @@
 #include "ui/GameTexts.h"
 #include "ui/HintSearch.h"
 #include "ui/KeyboardPlay.h"
+#include "ui/SpokenReport.h"
+#include "ui/StockPanel.h"
 
 namespace {
 
 constexpr Qt::WindowFlags MainWindowFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 void SetUpApplication() {
   TApplication* application = Application();
@@ -53,12 +56,15 @@ TCorvellineForm::TCorvellineForm()
   BuildLayout();
   // Before the game shows anything, so that it hears every value.
   Speech = new TGameSpeech(Game, StockLetterPanels, this);
+  BuildStatusLine();
   BuildMainMenu();
   BuildChangeLetterMenu();
   BuildHint();
   BuildGameEnd();
-  setFixedSize(DesignClientSize.width(),
-               DesignClientSize.height() + menuBar()->sizeHint().height());
+  // The window opens as designed, and PlaceMainWindow fits it to the desktop; the player may
+  // make it larger or smaller, down to what a 30 x 30 board needs.
+  setMinimumSize(MinClientSize.width(), MinClientSize.height() + BarsHeight());
+  resize(DesignClientSize.width(), DesignClientSize.height() + BarsHeight());
   StartState();
   SetUpFileDialogs();
   ConnectCommands();
@@ -66,6 +72,10 @@ TCorvellineForm::TCorvellineForm()
   SetUpScreenReader();
   Keys =
       new TKeyboardPlay(*BoardPaintBox, StockLetterPanels, *ChangeLetterMenu, Moves, *Speech, this);
+  // The shipped German dictionary is made so; the dictionary file itself does not say.
+  Keys->UmlautsWithE = [this] {
+    return RemovePathExtension(Files.Dictionary.DictionaryName).starts_with("German");
+  };
 }
 
 TCorvellineForm::~TCorvellineForm() {
@@ -107,8 +117,27 @@ void TCorvellineForm::closeEvent(QCloseEvent* event) {
   }
 }
 
+void TCorvellineForm::BuildStatusLine() {
+  statusBar()->setObjectName("StatusLine");
+  statusBar()->setSizeGripEnabled(false);
+  // The line shows what the screen reader hears, word for word, until the next report.
+  connect(&Speech->Notifications(), &TSpokenReport::Said, statusBar(),
+          [this](const QString& report) { statusBar()->showMessage(report); });
+  Moves.SetReport([this](const std::string& report) { Speech->Report(report); });
+}
+
+int TCorvellineForm::BarsHeight() const {
+  return menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+}
+
+void TCorvellineForm::Report(const std::string& report) {
+  Speech->Report(report);
+}
+
 void TCorvellineForm::StartState() {
   BoardPaintBox->SetBoard(&Game.Board());
+  BoardPaintBox->SetLetterScores(
+      [this](char letter) { return Game.Dictionary().LetterScore(letter); });
   Game.SetView(this);
   // No game yet: an empty board of the default size, and every label but one empty.
   Game.TakeState(TGameState{});
@@ -123,8 +152,22 @@ void TCorvellineForm::StockLetterChanged(int slot) {
     return;
   const char letter = Game.StockLetter(slot);
   StockLetterPanels[slot]->setText(letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
+  ShowStockScore(slot);
   UpdateStockCursor(slot);
   Speech->StockLetterChanged(slot);
+}
+
+void TCorvellineForm::ShowStockScore(int slot) {
+  const char letter = Game.StockLetter(slot);
+  const bool shown = letter != 0 && LetterScoresMenu != nullptr && LetterScoresMenu->isChecked();
+  static_cast<TStockPanel*>(StockLetterPanels[slot])
+      ->SetScore(shown ? std::optional<int>(Game.Dictionary().LetterScore(letter)) : std::nullopt);
+}
+
+void TCorvellineForm::ShowLetterScoresOnTiles(bool shown) {
+  BoardPaintBox->ShowLetterScores(shown);
+  for (int slot = 0; slot < StockSize; ++slot)
+    ShowStockScore(slot);
 }
 
 void TCorvellineForm::ShowScore(std::optional<TScoreValue> score) {
@@ -150,6 +193,10 @@ void TCorvellineForm::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
 
 void TCorvellineForm::ShowWordsCount(std::optional<TWordsCount> count) {
   ShowLabelText(WordsInDictionaryLabel, WordsCountText(count));
+  // A dictionary read anew may score the stock's letters otherwise; the board is drawn anew
+  // once the game it belongs to is shown.
+  for (int slot = 0; slot < StockSize; ++slot)
+    ShowStockScore(slot);
   Speech->ShowWordsCount(count);
 }
 

@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class TBoardView;
 class TGameSpeech;
 class TKeyboardPlay;
@@ -45,6 +46,10 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
  public:
   // The design's client area, inside the menu bar.
   static constexpr QSize DesignClientSize{760, 510};
+  // The smallest client area: the panels on the left, and beside them a 30 x 30 board of
+  // cells no smaller than a player can read.
+  static constexpr int MinReadableCell = 16;
+  static constexpr QSize MinClientSize{330 + 10 + MaxBoardSize * MinReadableCell + 5, 510};
   static constexpr int HelpContext = HelpTopicPlaying;
 
   TCorvellineForm();
@@ -73,6 +78,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // What the game announces.
@@ -102,6 +109,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   // Closing is refused only when the player keeps a modified game; otherwise the options are
   // saved on the way out.
   bool FormCloseQuery();
+  // The board area fills the window right of the panels, and the board, of square cells, lies
+  // centred in it; it scrolls where the area is too small for readable cells.
+  void FitBoardArea(QSize clientSize);
   void ComputeCellSize();
   void UpdateBoardCursor(int column, int row);
 
@@ -136,6 +146,15 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   void UpdateStockCursor(int slot);
 
   void BuildLayout();
+  // The window's background and the name boxes in the button face, as designed, in whatever
+  // palette the window has now.
+  void ShowButtonFaces();
+  // The status line at the bottom: the game's latest report, as the screen reader hears it.
+  void BuildStatusLine();
+  // The menu bar and the status line together.
+  int BarsHeight() const;
+  // A result shown on the status line and spoken.
+  void Report(const std::string& report);
   void BuildMainPanel();
   void BuildLettersPanel();
   void BuildStockLettersGroupBox();
@@ -162,6 +181,9 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QComboBox* BoardSizeComboBox(TBoardSizeBox box) const;
   void ShowLabelText(QLabel* target, const std::string& text);
   void ShowHintLine(const std::string& text);
+  // Letter scores in the tiles' corners, on the board and the stock, or none.
+  void ShowStockScore(int slot);
+  void ShowLetterScoresOnTiles(bool shown);
 
   // The end of a game and the turns taken back: the items, the check after every change.
   void BuildGameEnd();
@@ -217,6 +239,7 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QLabel* ValidWordLabel = nullptr;
   QLabel* ScoreLabel = nullptr;
   QGroupBox* BoardGroupBox = nullptr;
+  QScrollArea* BoardScrollArea = nullptr;
   TBoardView* BoardPaintBox = nullptr;
   // The last hint, or word that there is none; and the hints taken in this game.
   QLabel* HintLabel = nullptr;
@@ -231,6 +254,8 @@ class TCorvellineForm final : public QMainWindow, public IGameView, public IForm
   QAction* AnalyzeWordsListMenu = nullptr;
   QAction* HintMenu = nullptr;
   QAction* HideMenu = nullptr;
+  QAction* QuitMenu = nullptr;
+  QAction* LetterScoresMenu = nullptr;
   QAction* HelpMenu = nullptr;
   QMenu* ChangeLetterMenu = nullptr;
 

@@ -8,23 +8,11 @@
 #include "foundation/Text.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
+#include "ui/GameReports.h"
 #include "ui/GameSpeech.h"
 #include "ui/HintSearch.h"
 
 namespace {
-
-const std::string NoWordText = "No word can be laid with these letters.";
-
-std::string HintText(const TPlacement& hint) {
-  std::string text = "Hint: " + hint.Word + " for " + IntToStr(hint.Score) + " points";
-  if (hint.Flipped)
-    text += ", with \"Put flipped word\"";
-  return text;
-}
-
-std::string NoHintText(bool canChangeLetters) {
-  return canChangeLetters ? NoWordText + " Try \"New stock letters\"." : NoWordText;
-}
 
 QLabel* MakeHintLabel(QWidget* parent, const char* name, int top) {
   auto* label = new QLabel(parent);
@@ -79,11 +67,16 @@ void TCorvellineForm::GiveHint() {
   }();
   if (!hint || Moves.LayHint(*hint) != TMoveOutcome::Done) {
     HintShownFor.reset();
-    ShowHintLine(NoHintText(Game.CanNewStockLetters()));
+    const std::string none = NoHintText(Game.CanNewStockLetters());
+    ShowHintLine(none);
+    Report(none);
     return;
   }
-  ShowHintLine(HintText(*hint));
+  const std::string text = HintText(*hint, Game.Board());
+  ShowHintLine(text);
   HintShownFor = Game.State();
+  // Once, with where it lies, and not the score lines the letters changed on their way.
+  Report(text);
 }
 
 // The hint's line speaks of the letters as the hint laid them, and of the stock it was asked
@@ -100,9 +93,9 @@ void TCorvellineForm::ForgetStaleHint() {
   ShowHintLine("");
 }
 
+// The line as it stands; the screen reader hears only what the hint came to, once.
 void TCorvellineForm::ShowHintLine(const std::string& text) {
   ShowLabelText(HintLabel, text);
-  Speech->ShowHint(text);
 }
 
 void TCorvellineForm::ShowHintsCount(int count) {

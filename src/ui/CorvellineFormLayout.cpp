@@ -1,19 +1,25 @@
 // The game window's controls, as designed: every position and size is in pixels, relative to
 // the control's parent.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <functional>
 
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
 #include "ui/Fonts.h"
+#include "ui/GameSpeech.h"
 #include "ui/StockAccessible.h"
+#include "ui/StockPanel.h"
 
 namespace {
 
@@ -51,17 +57,24 @@ QComboBox* MakeBoardSizeComboBox(QWidget* parent, const char* name, QRect geomet
 QLineEdit* MakeNameEdit(QWidget* parent, const char* name, QRect geometry) {
   auto* edit = Named(new QLineEdit(parent), name);
   edit->setReadOnly(true);
-  QPalette colours = edit->palette();
-  colours.setColor(QPalette::Base, colours.color(QPalette::Button));
-  edit->setPalette(colours);
   edit->setGeometry(geometry);
   return edit;
+}
+
+// The control's one role in the button-face colour of the palette it would have, the rest
+// left to follow the palette.
+void InButtonFace(QWidget* control, QPalette::ColorRole role) {
+  QPalette colours = control->palette();
+  colours.setColor(role, QApplication::palette(control).color(QPalette::Button));
+  control->setPalette(colours);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect geometry, const char* caption) {
   auto* checkBox = Named(new QCheckBox(caption, parent), name);
   checkBox->setChecked(true);
   checkBox->setGeometry(geometry);
+  // A style or font that needs more room still shows the whole caption.
+  checkBox->resize(checkBox->size().expandedTo(checkBox->sizeHint()));
   return checkBox;
 }
 
@@ -90,7 +103,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 }
 
 QLabel* MakeStockPanel(QWidget* parent, int slot) {
-  auto* panel = new QLabel(parent);
+  auto* panel = new TStockPanel(parent);
   panel->setObjectName(QString("StockLetter%1Panel").arg(slot + 1));
   panel->setProperty(StockPlaceProperty, slot);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -100,18 +113,49 @@ QLabel* MakeStockPanel(QWidget* parent, int slot) {
   return panel;
 }
 
+// Runs a call each time the keys reach the control it watches.
+class TOnFocusIn final : public QObject {
+ public:
+  TOnFocusIn(QObject* parent, std::function<void()> call)
+      : QObject(parent), Call(std::move(call)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        Call();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> Call;
+};
+
 }  // namespace
 
 void TCorvellineForm::BuildLayout() {
   Client = Named(new QWidget(this), "Client");
-  QPalette colours = Client->palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-  Client->setPalette(colours);
   Client->setAutoFillBackground(true);
   setCentralWidget(Client);
   BuildMainPanel();
   BuildLettersPanel();
   BuildBoardGroupBox();
+  ShowButtonFaces();
+}
+
+void TCorvellineForm::ShowButtonFaces() {
+  InButtonFace(Client, QPalette::Window);
+  InButtonFace(DictionaryEdit, QPalette::Base);
+  InButtonFace(WordsListEdit, QPalette::Base);
+}
+
+void TCorvellineForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A palette that changes while the game runs, as a desktop turning dark, is followed whole.
+  if (event->type() == QEvent::PaletteChange)
+    ShowButtonFaces();
 }
 
 void TCorvellineForm::BuildMainPanel() {
@@ -173,8 +217,20 @@ void TCorvellineForm::BuildWordGroupBox() {
 
 void TCorvellineForm::BuildBoardGroupBox() {
   BoardGroupBox = MakeGroupBox(Client, "BoardGroupBox", {330, 0, 425, 505}, "Board");
-  BoardPaintBox = Named(new TBoardView(BoardGroupBox), "BoardPaintBox");
-  BoardPaintBox->setGeometry(5, 20, 415, 480);
+  // The board lies centred in an area that scrolls only when the window is too small for
+  // cells a player can read.
+  BoardScrollArea = Named(new QScrollArea(BoardGroupBox), "BoardScrollArea");
+  BoardScrollArea->setFrameShape(QFrame::NoFrame);
+  BoardScrollArea->setWidgetResizable(false);
+  BoardScrollArea->setFocusPolicy(Qt::NoFocus);
+  BoardScrollArea->viewport()->setAutoFillBackground(false);
+  BoardScrollArea->setGeometry(5, 20, 415, 480);
+  auto* area = Named(new QWidget, "BoardArea");
+  area->setAutoFillBackground(false);
+  area->resize(415, 480);
+  BoardScrollArea->setWidget(area);
+  BoardPaintBox = Named(new TBoardView(area), "BoardPaintBox");
+  BoardPaintBox->setGeometry(0, 0, 415, 480);
   BoardPaintBox->setFont(TahomaFont(DesignFontHeight, true));
   BoardPaintBox->setAccessibleName("Board");
   BoardPaintBox->setVisible(false);
@@ -202,6 +258,19 @@ void TCorvellineForm::SetUpScreenReader() {
   };
   buddy(ColumnsCountLabel, ColumnsCountComboBox);
   buddy(RowsCountLabel, RowsCountComboBox);
+  // A size box says its value with its label as the keys reach it and as they change it: its
+  // own name is only the value.
+  for (QComboBox* box : {ColumnsCountComboBox, RowsCountComboBox}) {
+    const QString caption = box->accessibleName();
+    const auto say = [this, box, caption] {
+      Speech->Report((caption + " " + box->currentText()).toStdString());
+    };
+    connect(box, &QComboBox::currentTextChanged, this, [box, say] {
+      if (box->hasFocus())
+        say();
+    });
+    box->installEventFilter(new TOnFocusIn(box, say));
+  }
   buddy(DictionaryLabel, DictionaryEdit);
   buddy(WordsListLabel, WordsListEdit);
   BoardPaintBox->SetSpeech(Speech);

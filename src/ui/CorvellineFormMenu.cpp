@@ -16,6 +16,7 @@
 #include "ui/Application.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
+#include "ui/GameReports.h"
 #include "ui/HelpWindow.h"
 
 namespace {
@@ -66,7 +67,14 @@ void TCorvellineForm::BuildMainMenu() {
   LoadDictionaryMenu = AddItem(WorkMenu, "LoadDictionaryMenu", "Load dictionary", "D");
   AnalyzeWordsListMenu = AddItem(WorkMenu, "AnalyzeWordsListMenu", "Analyze words list");
   WorkMenu->addSeparator();
+  LetterScoresMenu = AddItem(WorkMenu, "LetterScoresMenu", "Letter scores on tiles");
+  LetterScoresMenu->setCheckable(true);
+  LetterScoresMenu->setChecked(true);
+  WorkMenu->addSeparator();
   HideMenu = AddItem(WorkMenu, "HideMenu", "Hide", "Space");
+  // The way out comes last, where players look for it; items added later go above it.
+  WorkMenu->addSeparator();
+  QuitMenu = AddItem(WorkMenu, "QuitMenu", "Quit", "Ctrl+Q");
   // "Help" is a command on the menu bar itself, with no items under it.
   HelpMenu = menuBar()->addAction("&Help");
   HelpMenu->setObjectName("HelpMenu");
@@ -89,6 +97,9 @@ void TCorvellineForm::KeepSpaceForControls() {
 void TCorvellineForm::BuildChangeLetterMenu() {
   ChangeLetterMenu = new QMenu(this);
   ChangeLetterMenu->setObjectName("ChangeLetterMenu");
+  // What the screen reader calls it as it opens.
+  ChangeLetterMenu->setTitle("Change letter to");
+  ChangeLetterMenu->setAccessibleName("Change letter to");
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     QAction* item = ChangeLetterMenu->addAction(QString(QChar::fromLatin1(letter)));
     connect(item, &QAction::triggered, this, [this, item] { ChangeLetterMenuClick(item); });
@@ -116,6 +127,9 @@ void TCorvellineForm::ConnectCommands() {
   connect(AnalyzeWordsListMenu, &QAction::triggered, this,
           &TCorvellineForm::AnalyzeWordsListMenuClick);
   connect(HideMenu, &QAction::triggered, this, &TCorvellineForm::HideMenuClick);
+  connect(LetterScoresMenu, &QAction::toggled, this, &TCorvellineForm::ShowLetterScoresOnTiles);
+  // Through the same question as closing the window.
+  connect(QuitMenu, &QAction::triggered, this, &QWidget::close);
   connect(HelpMenu, &QAction::triggered, this, &TCorvellineForm::HelpMenuClick);
   connect(NewStockLettersButton, &QPushButton::clicked, this,
           &TCorvellineForm::NewStockLettersButtonClick);
@@ -177,7 +191,8 @@ bool TCorvellineForm::SaveGameMenuClick() {
     if (!IsGameFileName(GetPathExtension(path)))
       path += GameFileExtension;
     SaveDialog.FileName = path;
-    SaveGameTo(path);
+    if (SaveGameTo(path))
+      Report(SavedText(GetPathName(path)));
   });
   return confirmed;
 }
@@ -190,6 +205,10 @@ void TCorvellineForm::LoadDictionaryMenuClick() {
       return;
     // Dictionaries are only ever taken from their own folder, by name.
     Files.Dictionary.LoadDictionary(GetPathName(*path));
+    // A dictionary that is not there has been warned of, and left none loaded.
+    if (!Files.Dictionary.DictionaryName.empty())
+      Report(DictionaryLoadedText(RemovePathExtension(Files.Dictionary.DictionaryName),
+                                  Game.Dictionary().WordsList.Count()));
   });
 }
 
@@ -202,7 +221,10 @@ bool TCorvellineForm::NewGame() {
 }
 
 void TCorvellineForm::LoadGameFrom(const std::string& path) {
-  ReplaceGame([&] { Files.LoadGameFrom(path); });
+  bool loaded = false;
+  ReplaceGame([&] { loaded = Files.LoadGameFrom(path); });
+  if (loaded)
+    Report(LoadedText(GetPathName(path), Game.Score(), Game.ColumnsCount(), Game.RowsCount()));
 }
 
 bool TCorvellineForm::SaveGameTo(const std::string& path) {
@@ -247,8 +269,8 @@ void TCorvellineForm::HelpMenuClick() {
 }
 
 // Each button is on only while the game can make its move, and a move refused in play changes
-// nothing and is silent: a refused word leaves the turn open, and the look-up line says why
-// when anything does. So the buttons have nothing to do with what the game answers.
+// nothing: a refused word leaves the turn open, and the move unit puts why on the status line
+// and to the screen reader. So the buttons have nothing to do with what the game answers.
 void TCorvellineForm::NewStockLettersButtonClick() {
   (void)Moves.NewStockLetters();
 }

@@ -33,6 +33,9 @@ bool TCorvellineForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       BoardPaintBoxMouseMove(BoardPaintBox->CellAt(point));
+    } else if (type == QEvent::Leave) {
+      // The board is its cells and no more: beside it is on no cell.
+      BoardPaintBoxMouseMove(std::nullopt);
     }
   } else if (const auto slot = SlotOf(watched)) {
     if (pressed) {

@@ -157,6 +157,9 @@ bool TErrorForm::ShowError(const std::string& description, const std::string& co
   setResult(0);
   try {
     MainMemo->setPlainText(ToMemoLines("DESCRIPTION\r\n" + shown + "\r\n\r\n" + contextText));
+    // Heard as the dialog opens, before its buttons: what went wrong.
+    setAccessibleDescription(ToQt(shown));
+    MainMemo->setAccessibleName(ToQt("Description: " + shown));
     result = ModalRunner(*this);
   } catch (...) {
     // A report must never fail its reporter; the answer is whatever the dialog holds.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ui/GameReports.h"
 #include "ui/GameTexts.h"
 #include "ui/SpokenReport.h"
 #include "ui/SpokenTexts.h"
@@ -17,7 +18,7 @@ QString Spoken(const std::string& text) {
 
 TGameSpeech::TGameSpeech(const TGame& game, const std::array<QLabel*, StockSize>& places,
                          QWidget* window)
-    : QObject(window), Game(game), Places(places), Report(new TSpokenReport(window)) {
+    : QObject(window), Game(game), Places(places), Notification(new TSpokenReport(window)) {
   for (int slot = 0; slot < StockSize; ++slot)
     StockLetterChanged(slot);
 }
@@ -41,10 +42,6 @@ void TGameSpeech::ShowWordLookUp(std::optional<TWordLookUp> lookUp) {
   Show(WordLookUpLine, WordLookUpText(lookUp));
 }
 
-void TGameSpeech::ShowHint(const std::string& text) {
-  Show(HintLine, text);
-}
-
 void TGameSpeech::Show(TLine line, std::string text) {
   Shown[line] = std::move(text);
   // The keys speak before this comes round; the mouse and the menus leave it to speak.
@@ -56,7 +53,7 @@ void TGameSpeech::Show(TLine line, std::string text) {
 
 QString TGameSpeech::CellName(TBoardPosition cell) const {
   const TBoardCell shown = Game.Cell(cell.Column, cell.Row);
-  return Spoken(SpokenCell(shown, Game.Dictionary().LetterScore(shown.Letter)));
+  return Spoken(SpokenCell(cell, shown, Game.Dictionary().LetterScore(shown.Letter)));
 }
 
 std::string TGameSpeech::StockPlaceName(int slot) const {
@@ -82,9 +79,14 @@ void TGameSpeech::Speak(const std::vector<std::string>& parts) {
   if (parts.empty())
     return;
   QStringList spoken;
-  for (const std::string& part : parts)
-    spoken.append(Spoken(part));
-  Report->Say(spoken.join(". ") + ".");
+  for (const std::string& part : parts) {
+    // Each part ends with the one full stop the join gives it.
+    QString text = Spoken(part);
+    while (text.endsWith('.'))
+      text.chop(1);
+    spoken.append(text);
+  }
+  Notification->Say(spoken.join(". ") + ".");
 }
 
 void TGameSpeech::SayNow() {
@@ -103,22 +105,9 @@ void TGameSpeech::Announce(const std::string& words) {
   Speak(parts);
 }
 
-void TGameSpeech::SayStockPlace(int slot) {
-  std::vector<std::string> parts = TakeChanged();
-  parts.insert(parts.begin(), StockPlaceName(slot));
-  Speak(parts);
-}
-
-void TGameSpeech::SayOr(const std::string& why) {
-  std::vector<std::string> parts = TakeChanged();
-  if (parts.empty())
-    parts.push_back(why);
-  Speak(parts);
-}
-
-void TGameSpeech::Refuse(const std::string& why) {
+void TGameSpeech::Report(const std::string& report) {
   TakeChanged();
-  Speak({why});
+  Speak({report});
 }
 
 void TGameSpeech::ReadStock() {
@@ -134,4 +123,39 @@ void TGameSpeech::ReadWord() {
 
 void TGameSpeech::ReadScore() {
   Say(Shown[ScoreLine]);
+}
+
+void TGameSpeech::ReadCursor(TBoardPosition cell, bool across) {
+  Say(SpokenCursor(CellName(cell).toStdString(), across));
+}
+
+void TGameSpeech::ReadWordsAt(TBoardPosition cell) {
+  Say(SpokenWordsAt(Game.Board(), cell));
+}
+
+std::string TGameSpeech::PlacedText() const {
+  const auto loose = Game.LooseLetters();
+  return SpokenPlaced(Game.Board(), std::vector<TBoardPosition>(loose.begin(), loose.end()));
+}
+
+void TGameSpeech::ReadPlaced() {
+  Say(PlacedText());
+}
+
+void TGameSpeech::ReadTurn() {
+  std::vector<char> letters;
+  for (int slot = 0; slot < StockSize; ++slot)
+    letters.push_back(Game.StockLetter(slot));
+  std::string word;
+  if (Game.LooseLettersCount() == 0) {
+    // The placed letters have said it already.
+  } else if (const auto why = Game.WhyNoLooseWord()) {
+    word = "No word: " +
+           PutWordRefusalText({TPutWordOutcome::NoWord, why}, Game.LooseLettersCount(), "");
+  } else {
+    word = SpokenWord(Game.GetLooseWord());
+  }
+  const std::string score = ScoreText(TScoreValue{Game.Score(), Game.LooseWordScore()});
+  Say(SpokenStock(letters) + ". " + PlacedText() + ". " + (word.empty() ? "" : word + ". ") +
+      score);
 }

@@ -3,8 +3,9 @@
 // the window's labels are made of, as the window is told them, and words them with the same
 // texts; nothing is read back from a control. A report holds each spoken line once, as it is
 // at the end of the event that changed it, in one order: the word looked up, the letter
-// changes, the score, the hint. Reports of the mouse and the menus are spoken once their event
-// is done with; the keys have theirs spoken at once.
+// changes, the score. What a move or a command came to is a report of its own, spoken alone.
+// Reports of the mouse and the menus are spoken once their event is done with; the keys have
+// theirs spoken at once.
 #pragma once
 
 #include <QObject>
@@ -37,8 +38,6 @@ class TGameSpeech final : public QObject, public IGameView {
   void ShowWordLookUp(std::optional<TWordLookUp> lookUp) override;
   void ShowWordsCount(std::optional<TWordsCount>) override {}
   void ShowHintsCount(int) override {}
-  // The hint line, as the window shows it.
-  void ShowHint(const std::string& text);
 
   QString CellName(TBoardPosition cell) const;
 
@@ -49,29 +48,37 @@ class TGameSpeech final : public QObject, public IGameView {
   void Say(const std::string& words);
   // Words, then the lines that changed: news of the whole game, such as a turn taken back.
   void Announce(const std::string& words);
-  // A stock place's new name, then the lines that changed.
-  void SayStockPlace(int slot);
-  // The lines that changed, or why when none did.
-  void SayOr(const std::string& why);
-  // Only why: the lines that changed are dropped unspoken.
-  void Refuse(const std::string& why);
+  // Only the report: the lines that changed are dropped unspoken, since it says all of them
+  // that matter. A refusal and its reason, or what a command came to.
+  void Report(const std::string& report);
+  void Refuse(const std::string& why) { Report(why); }
+  // Every report, as it is spoken, goes on to this too.
+  TSpokenReport& Notifications() { return *Notification; }
   // The stock, the word the loose letters form, and the score line, read out.
   void ReadStock();
   void ReadWord();
   void ReadScore();
+  // Where the cursor is and which way letters run; the words through it, across and down; the
+  // letters placed this turn, where they lie; and the whole turn: stock, placed letters, the
+  // word or why there is none, the score and the possible score.
+  void ReadCursor(TBoardPosition cell, bool across);
+  void ReadWordsAt(TBoardPosition cell);
+  void ReadPlaced();
+  void ReadTurn();
 
  private:
-  enum TLine { WordLookUpLine, LetterChangesLine, ScoreLine, HintLine, LinesCount };
+  enum TLine { WordLookUpLine, LetterChangesLine, ScoreLine, LinesCount };
 
   void Show(TLine line, std::string text);
   // The changed lines, in their order; they then count as heard.
   std::vector<std::string> TakeChanged();
   void Speak(const std::vector<std::string>& parts);
   std::string StockPlaceName(int slot) const;
+  std::string PlacedText() const;
 
   const TGame& Game;
   std::array<QLabel*, StockSize> Places;
-  TSpokenReport* Report;
+  TSpokenReport* Notification;
   // Each line as shown now, and as last heard.
   std::array<std::string, LinesCount> Shown;
   std::array<std::string, LinesCount> Heard;

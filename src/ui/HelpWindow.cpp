@@ -25,6 +25,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), Text(new 
   layout->addWidget(Text);
   Text->setObjectName("HelpBrowser");
   Text->setOpenExternalLinks(true);
+  // A caret the arrow keys move, so a screen reader reads the help line by line.
+  Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   resize(HelpWindowSize);
   // Read and put away from the keyboard alone.
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
@@ -50,6 +52,9 @@ void THelpWindow::ShowTopic(int topic) {
   Text->document()->rootFrame()->setFrameFormat(frame);
   Text->verticalScrollBar()->setValue(0);
   Text->scrollToAnchor(QString::number(topic));
+  // The caret at the topic's first line, where reading starts.
+  Text->setTextCursor(Text->cursorForPosition(QPoint(1, 1)));
+  Text->setFocus(Qt::OtherFocusReason);
 }
 
 std::string HelpFilePath() {

@@ -8,7 +8,9 @@
 #include "foundation/Dialogs.h"
 #include "ui/BoardView.h"
 #include "ui/GameEndTexts.h"
+#include "ui/GameReports.h"
 #include "ui/GameSpeech.h"
+#include "ui/KeyFolding.h"
 #include "ui/SpokenTexts.h"
 #include "ui/StockAccessible.h"
 
@@ -27,8 +29,27 @@ char LetterOf(int key) {
   return static_cast<char>('A' + (key - Qt::Key_A));
 }
 
+// With Ctrl, on the board and the stock: read the stock, the word, the score, where the cursor
+// is, the words at it, the letters placed this turn, and the whole turn.
 bool IsReadingKey(int key) {
-  return key == Qt::Key_R || key == Qt::Key_W || key == Qt::Key_P;
+  switch (key) {
+    case Qt::Key_R:
+    case Qt::Key_W:
+    case Qt::Key_P:
+    case Qt::Key_L:
+    case Qt::Key_E:
+    case Qt::Key_T:
+    case Qt::Key_U:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A key that writes a letter beyond A to Z, such as é or ß.
+bool IsFoldedLetterKey(const QKeyEvent& key) {
+  const QString text = key.text();
+  return text.size() == 1 && text.at(0).unicode() > 0x7f && text.at(0).isLetter();
 }
 
 bool IsEnterKey(int key) {
@@ -54,7 +75,8 @@ TKeyboardPlay::TKeyboardPlay(TBoardView& board, const std::array<QLabel*, StockS
   }
   ChangeLetterMenu.installEventFilter(this);
   // The window opens with the keys on the stock, the first stop while there is no board: there
-  // Space still hides the window, and the bare keys still run their commands.
+  // Space still hides the window until a game starts, and the bare keys still run their
+  // commands.
   Stock[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -74,6 +96,8 @@ bool TKeyboardPlay::BoardTakesKey(const QKeyEvent& key) const {
     return false;
   if (IsLetterKey(key.key()))
     return !(modifiers & Qt::ControlModifier) || IsReadingKey(key.key());
+  if (IsFoldedLetterKey(key))
+    return !(modifiers & Qt::ControlModifier);
   switch (key.key()) {
     case Qt::Key_Space:
     case Qt::Key_Backspace:
@@ -107,6 +131,8 @@ bool TKeyboardPlay::BoardKeyPress(const QKeyEvent& key) {
     } else {
       TypeLetter(LetterOf(code));
     }
+  } else if (IsFoldedLetterKey(key)) {
+    TypeFolded(key.text());
   } else if (IsEnterKey(code)) {
     PutWord(shift);
   } else {
@@ -185,18 +211,40 @@ std::optional<int> TKeyboardPlay::StockSlotOf(char letter) const {
 }
 
 void TKeyboardPlay::TypeLetter(char letter) {
-  const TBoardPosition cell = Cursor();
   const auto slot = StockSlotOf(letter);
   if (!slot) {
     Refuse(NoStockLetterSpoken(letter));
     return;
   }
-  if (Moves.Move(TStockPlace{*slot}, cell) == TMoveOutcome::Refused) {
-    Refuse(CannotPlaceSpoken(letter));
+  LayAtCursor(*slot);
+}
+
+bool TKeyboardPlay::LayAtCursor(int slot) {
+  const TBoardPosition cell = Cursor();
+  const char letter = Game().StockLetter(slot);
+  if (Moves.Move(TStockPlace{slot}, cell) == TMoveOutcome::Refused) {
+    Refuse(Game().Cell(cell.Column, cell.Row).IsEmpty() ? CannotPlaceSpoken(letter)
+                                                        : CellTakenText(cell));
+    return false;
+  }
+  TypedLetters.push_back({cell, slot});
+  StepOn(cell);
+  return true;
+}
+
+void TKeyboardPlay::TypeFolded(const QString& typed) {
+  const std::string letters = FoldTypedText(typed, UmlautsWithE && UmlautsWithE());
+  if (letters.empty()) {
+    Refuse(NoLetterForKeyText(typed.toStdString()));
     return;
   }
-  TypedLetters.push_back({cell, *slot});
-  StepOn(cell);
+  // Each letter as if typed by itself: a refusal stops the rest.
+  for (const char letter : letters) {
+    const int before = Game().LooseLettersCount();
+    TypeLetter(letter);
+    if (Game().LooseLettersCount() == before)
+      return;
+  }
 }
 
 void TKeyboardPlay::StepOn(TBoardPosition from) {
@@ -305,26 +353,32 @@ void TKeyboardPlay::TakeBackAll() {
 }
 
 void TKeyboardPlay::PutWord(bool flipped) {
-  const TPutWordResult put = Moves.PutWord(flipped);
-  if (put.Outcome == TPutWordOutcome::Accepted)
-    return;
-  if (put.NoWordReason == TNoWordReason::TooFewLetters) {
-    Refuse(CannotPutWordSpoken);
-    return;
-  }
-  // The letters stay loose. An unknown word has its look-up line to say so, unless that line
-  // said the same already.
-  BeepDefault();
-  Speech.SayOr(CannotPutWordSpoken);
+  // The move unit says what became of the word, and why it was refused; the letters stay
+  // loose then.
+  if (Moves.PutWord(flipped).Outcome != TPutWordOutcome::Accepted)
+    BeepDefault();
 }
 
 void TKeyboardPlay::ReadAloud(int key) {
+  const bool across = Board.TypingDirection() == TTypingDirection::Across;
   switch (key) {
     case Qt::Key_R:
       Speech.ReadStock();
       break;
     case Qt::Key_W:
       Speech.ReadWord();
+      break;
+    case Qt::Key_L:
+      Speech.ReadCursor(Cursor(), across);
+      break;
+    case Qt::Key_E:
+      Speech.ReadWordsAt(Cursor());
+      break;
+    case Qt::Key_T:
+      Speech.ReadPlaced();
+      break;
+    case Qt::Key_U:
+      Speech.ReadTurn();
       break;
     default:
       Speech.ReadScore();
@@ -349,11 +403,20 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
     } else {
       Refuse(CannotMoveSpoken);
     }
+  } else if (control && IsReadingKey(code) && Board.isVisible()) {
+    ReadAloud(code);
   } else if ((code == Qt::Key_Home || code == Qt::Key_End) && plain) {
     FocusStockPlace(code == Qt::Key_Home ? 0 : StockSize - 1);
   } else if ((IsEnterKey(code) || code == Qt::Key_Down) && plain) {
     if (Board.isVisible())
       Board.setFocus(Qt::TabFocusReason);
+  } else if (code == Qt::Key_Space && plain && Board.isVisible()) {
+    // Space takes the place's letter to the board cursor, as typing it there would.
+    if (Game().StockLetter(slot) == 0) {
+      Refuse(NoLetterHereSpoken);
+    } else {
+      LayAtCursor(slot);
+    }
   } else if ((code == Qt::Key_Menu && plain) ||
              (code == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
     OpenChangeLetterMenu(slot);
@@ -373,9 +436,18 @@ void TKeyboardPlay::FocusStockPlace(int slot) {
 }
 
 void TKeyboardPlay::ShowStockFocus(QLabel* panel, bool focused) {
-  // Sunk in and thick while it has the keys, raised as designed otherwise.
+  // Sunk in, thick and in the highlight colour, as the board cursor is, while it has the keys;
+  // raised as designed otherwise.
   panel->setFrameStyle(QFrame::Panel | (focused ? QFrame::Sunken : QFrame::Raised));
   panel->setLineWidth(focused ? 3 : 1);
+  QPalette colours = panel->parentWidget()->palette();
+  if (focused) {
+    const QColor highlight = colours.color(QPalette::Highlight);
+    for (const QPalette::ColorRole role :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+      colours.setColor(role, highlight);
+  }
+  panel->setPalette(colours);
 }
 
 void TKeyboardPlay::OpenChangeLetterMenu(int slot) {
@@ -399,11 +471,9 @@ bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
       continue;
     ChangeLetterMenu.hide();
     const std::optional<int> slot = Moves.ChangeLetterSlot();
-    if (!slot || Moves.ChangeLetter(LetterOf(key.key())) == TMoveOutcome::Refused) {
+    // Done, the move unit says which letter became which.
+    if (!slot || Moves.ChangeLetter(LetterOf(key.key())) == TMoveOutcome::Refused)
       Refuse(CannotChangeLetterSpoken);
-      return true;
-    }
-    Speech.SayStockPlace(*slot);
     return true;
   }
   return false;
@@ -427,6 +497,15 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   const QVariant place = watched->property(StockPlaceProperty);
   if (place.isValid()) {
     auto* panel = static_cast<QLabel*>(watched);
+    // Once there is a game, Space is the stock place's own, never the Hide shortcut's; before,
+    // with no letter to lay, it means nothing else there.
+    if (type == QEvent::ShortcutOverride && Board.isVisible()) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Space && ModifiersOf(*key) == Qt::NoModifier) {
+        event->accept();
+        return true;
+      }
+    }
     if (type == QEvent::KeyPress)
       return StockKeyPress(place.toInt(), *static_cast<QKeyEvent*>(event));
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,10 @@ class TKeyboardPlay final : public QObject {
   TKeyboardPlay(TBoardView& board, const std::array<QLabel*, StockSize>& stock,
                 QMenu& changeLetterMenu, TBoardMoves& moves, TGameSpeech& speech, QObject* parent);
 
+  // Whether the dictionary in play writes ä, ö and ü as AE, OE and UE, as German crosswords
+  // do, rather than dropping the accent.
+  std::function<bool()> UmlautsWithE;
+
   bool BoardTakesKey(const QKeyEvent& key) const;
   bool BoardKeyPress(const QKeyEvent& key);
   bool StockKeyPress(int slot, const QKeyEvent& key);
@@ -46,6 +52,10 @@ class TKeyboardPlay final : public QObject {
   void MoveCursorTo(TBoardPosition cell);
   void MoveCursorBy(int columns, int rows);
   void TypeLetter(char letter);
+  // A key beyond A to Z lays the letters the dictionary writes it with: é as E, ß as S and S.
+  void TypeFolded(const QString& typed);
+  // The stock place's letter to the cursor's cell, and the cursor on; false when refused.
+  bool LayAtCursor(int slot);
   void StepOn(TBoardPosition from);
   void MoveLooseLetterBy(int columns, int rows);
   void TakeBackLast();

@@ -33,4 +33,5 @@ void TSpokenReport::Say(const QString& report) {
   QAccessible::updateAccessibility(&announcement);
 #endif
   HideTimer->start(ShownMilliseconds);
+  emit Said(report);
 }

@@ -17,6 +17,10 @@ class TSpokenReport final : public QWidget {
   void Say(const QString& report);
   const QString& LastReport() const { return Last; }
 
+ signals:
+  // Every report, as it is spoken: the status line shows the same.
+  void Said(const QString& report);
+
  private:
   QTimer* HideTimer;
   QString Last;

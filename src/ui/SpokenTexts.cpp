@@ -1,6 +1,7 @@
 #include "ui/SpokenTexts.h"
 
 #include "foundation/Text.h"
+#include "ui/GameReports.h"
 
 namespace {
 
@@ -10,12 +11,13 @@ std::string Letter(char letter) {
 
 }  // namespace
 
-std::string SpokenCell(TBoardCell cell, int letterScore) {
+std::string SpokenCell(TBoardPosition position, TBoardCell cell, int letterScore) {
+  const std::string where = CellCoordinate(position);
   if (cell.IsEmpty())
-    return "empty";
+    return where;
   if (cell.IsFixed())
-    return Letter(cell.Letter) + ", fixed";
-  return Letter(cell.Letter) + ", placed this turn, scores " + IntToStr(letterScore);
+    return where + ": " + Letter(cell.Letter) + ", fixed";
+  return where + ": " + Letter(cell.Letter) + ", placed this turn, scores " + IntToStr(letterScore);
 }
 
 std::string SpokenStockPlace(char letter, int letterScore) {
@@ -48,4 +50,34 @@ std::string NoStockLetterSpoken(char letter) {
 
 std::string CannotPlaceSpoken(char letter) {
   return Letter(letter) + " cannot go here";
+}
+
+std::string SpokenCursor(const std::string& cellName, bool across) {
+  return "Cursor on " + cellName + ". " + SpokenTypingDirection(across);
+}
+
+std::string SpokenWordsAt(const TBoard& board, TBoardPosition cell) {
+  std::string text;
+  for (const bool across : {true, false}) {
+    const auto word = WordThrough(board, cell, across);
+    if (!word)
+      continue;
+    if (!text.empty())
+      text += ". ";
+    text += std::string(across ? "Across from " : "Down from ") + CellCoordinate(word->Start) +
+            ": " + word->Letters;
+  }
+  return text.empty() ? "No word across or down at " + CellCoordinate(cell) : text;
+}
+
+std::string SpokenPlaced(const TBoard& board, const std::vector<TBoardPosition>& loose) {
+  if (loose.empty())
+    return "No letter placed this turn";
+  std::string text = "Placed this turn: ";
+  for (std::size_t index = 0; index < loose.size(); ++index) {
+    if (index > 0)
+      text += ", ";
+    text += Letter(board.Cell(loose[index]).Letter) + " at " + CellCoordinate(loose[index]);
+  }
+  return text;
 }

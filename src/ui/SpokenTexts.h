@@ -7,8 +7,9 @@
 
 #include "engine/Board.h"
 
-// "E, fixed", "S, placed this turn, scores 1" or "empty".
-std::string SpokenCell(TBoardCell cell, int letterScore);
+// "H8: E, fixed", "H9: S, placed this turn, scores 1", or for an empty cell only its
+// coordinate, "H10": the short name the player hears most.
+std::string SpokenCell(TBoardPosition position, TBoardCell cell, int letterScore);
 // "C, scores 3" or "empty".
 std::string SpokenStockPlace(char letter, int letterScore);
 // "Stock letters: C, A, empty, ..."
@@ -16,6 +17,12 @@ std::string SpokenStock(const std::vector<char>& letters);
 // "Word CAT", or "No word" for none.
 std::string SpokenWord(const std::string& word);
 std::string SpokenTypingDirection(bool across);
+// "Cursor on H8: C, fixed. Typing across"
+std::string SpokenCursor(const std::string& cellName, bool across);
+// The words through a cell: "Across from F8: CATS. Down from H6: ACE", or that there is none.
+std::string SpokenWordsAt(const TBoard& board, TBoardPosition cell);
+// "Placed this turn: C at H8, A at I8", or that none is.
+std::string SpokenPlaced(const TBoard& board, const std::vector<TBoardPosition>& loose);
 
 // Why a key's move was refused.
 std::string NoStockLetterSpoken(char letter);
@@ -24,5 +31,5 @@ inline const std::string CannotMoveSpoken = "The letter cannot move there";
 inline const std::string NoLooseLetterSpoken = "No loose letter here";
 inline const std::string NothingToTakeBackSpoken = "No loose letter to take back";
 inline const std::string NoRoomInStockSpoken = "No empty stock place";
-inline const std::string CannotPutWordSpoken = "The loose letters form no word to put";
+inline const std::string NoLetterHereSpoken = "No letter in this stock place";
 inline const std::string CannotChangeLetterSpoken = "No letter change for this place";

@@ -203,8 +203,9 @@ TEST_F(WindowTest, AGameNamedAtTheStartOpensAndALaterStartHandsItsGameToTheWindo
       Screen.WaitForWindow("Corvelline - " + first, StartSeconds);
   ASSERT_EQ(windows.size(), 1u);
 
-  // Hidden, the window comes back with the other game; the later start ends at once.
-  ASSERT_TRUE(Screen.TypeKey(windows[0], "space"));
+  // Minimised, the window comes back with the other game; the later start ends at once. (With
+  // a game on the board, Space on the stock lays a letter rather than hiding the window.)
+  Screen.Minimise(windows[0]);
   ASSERT_TRUE(Screen.WaitUntil(EndSeconds, &TXScreen::IsMinimised, windows[0]));
   const pid_t later = Start({second});
   ASSERT_GT(later, 0);

@@ -263,6 +263,11 @@ bool TXScreen::WaitUntil(int seconds, bool (TXScreen::*check)(TWindowId), TWindo
   return PollUntil(seconds, [&] { return (this->*check)(window); });
 }
 
+void TXScreen::Minimise(TWindowId window) {
+  XIconifyWindow(Connection, window, DefaultScreen(Connection));
+  XFlush(Connection);
+}
+
 bool TXScreen::TypeKey(TWindowId window, const std::string& key) {
   std::string id = std::to_string(window);
   std::string keyName = key;

@@ -40,6 +40,8 @@ class TXScreen final {
   bool HasSmallAndLargeIcons(TWindowId window);
   // Waits until check holds, for at most the given time.
   bool WaitUntil(int seconds, bool (TXScreen::*check)(TWindowId), TWindowId window);
+  // Asks the window manager to minimise window, as a title bar's button does.
+  void Minimise(TWindowId window);
   // Gives window the keyboard focus and types key (an xdotool key name) into it.
   bool TypeKey(TWindowId window, const std::string& key);
 

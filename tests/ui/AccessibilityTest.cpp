@@ -86,7 +86,9 @@ constexpr auto Ctrl = Qt::ControlModifier;
 
 void ExpectWholeTable(QAccessibleInterface* table, int columns, int rows) {
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->role(), QAccessible::Table);
+  // Rows and columns to ask for, but no table role, whose every row change a screen reader
+  // answers by reading the whole row.
+  EXPECT_EQ(table->role(), QAccessible::Pane);
   QAccessibleTableInterface* grid = table->tableInterface();
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->columnCount(), columns);
@@ -129,7 +131,7 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfEveryCellWithAValidCurrentCell) {
   {
     SCOPED_TRACE("an empty board");
     ExpectWholeTable(Table(), 12, 11);
-    EXPECT_EQ(CellName(11, 10), "empty");
+    EXPECT_EQ(CellName(11, 10), "L11");
   }
   ChangeGame([](TGameState& state) {
     for (int column = 0; column < 12; ++column) {
@@ -140,8 +142,8 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfEveryCellWithAValidCurrentCell) {
   {
     SCOPED_TRACE("a full board");
     ExpectWholeTable(Table(), 12, 11);
-    EXPECT_EQ(CellName(0, 0), "E, fixed");
-    EXPECT_EQ(CellName(11, 10), "E, fixed");
+    EXPECT_EQ(CellName(0, 0), "A1: E, fixed");
+    EXPECT_EQ(CellName(11, 10), "L11: E, fixed");
   }
   // A smaller board takes the cells off its edge away.
   NewKeyboardGame("CATSRAT", 10, 10);
@@ -153,24 +155,24 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfEveryCellWithAValidCurrentCell) {
 
 TEST_F(AccessibilityTest, ACellIsNamedAfterADropAPutWordAndATakeBack) {
   StartGame("CATRAT.");
-  EXPECT_EQ(CellName(2, 4), "empty");
+  EXPECT_EQ(CellName(2, 4), "C5");
   DragPanelToCell(0, 2, 4);
-  EXPECT_EQ(CellName(2, 4), "C, placed this turn, scores 3");
+  EXPECT_EQ(CellName(2, 4), "C5: C, placed this turn, scores 3");
   // The screen reader is told the name changed.
   ASSERT_FALSE(Events.empty());
   const auto named = std::find_if(Events.rbegin(), Events.rend(), [](const TRecordedEvent& e) {
     return e.Type == QAccessible::NameChanged && e.Cell == TBoardPosition{2, 4};
   });
   ASSERT_NE(named, Events.rend());
-  EXPECT_EQ(named->Name, "C, placed this turn, scores 3");
+  EXPECT_EQ(named->Name, "C5: C, placed this turn, scores 3");
   DragPanelToCell(1, 3, 4);
   DragPanelToCell(2, 4, 4);
   QTest::mouseClick(Named<QPushButton>("PutWordButton"), Qt::LeftButton);
-  EXPECT_EQ(CellName(2, 4), "C, fixed");
+  EXPECT_EQ(CellName(2, 4), "C5: C, fixed");
   DragPanelToCell(3, 5, 5);
-  EXPECT_EQ(CellName(5, 5), "R, placed this turn, scores 2");
+  EXPECT_EQ(CellName(5, 5), "F6: R, placed this turn, scores 2");
   DragCellToPanel(5, 5, 3);
-  EXPECT_EQ(CellName(5, 5), "empty");
+  EXPECT_EQ(CellName(5, 5), "F6");
 }
 
 TEST_F(AccessibilityTest, TheCurrentCellFollowsTheBoardCursorAsTheFocus) {
@@ -181,15 +183,15 @@ TEST_F(AccessibilityTest, TheCurrentCellFollowsTheBoardCursorAsTheFocus) {
   // First Qt's report of the board, then the cell: the last one heard is where the player is.
   const auto focus = Focus();
   ASSERT_GE(focus.size(), 2u);
-  EXPECT_EQ(focus[focus.size() - 2].Role, QAccessible::Table);
+  EXPECT_EQ(focus[focus.size() - 2].Role, QAccessible::Pane);
   EXPECT_EQ(focus.back().Cell, (TBoardPosition{5, 5}));
-  EXPECT_EQ(focus.back().Name, "empty");
+  EXPECT_EQ(focus.back().Name, "F6");
   EXPECT_TRUE(Table()->focusChild()->state().focused);
 
   Type("C");
   Keys({Qt::Key_Left});
   EXPECT_EQ(Focus().back().Cell, (TBoardPosition{5, 5}));
-  EXPECT_EQ(Focus().back().Name, "C, placed this turn, scores 3");
+  EXPECT_EQ(Focus().back().Name, "F6: C, placed this turn, scores 3");
   Keys({Qt::Key_Down});
   EXPECT_EQ(Focus().back().Cell, (TBoardPosition{5, 6}));
   QAccessibleInterface* current = Table()->focusChild();
@@ -213,7 +215,8 @@ TEST_F(AccessibilityTest, WhatTheGameReportsIsSpokenAsANotification) {
   EXPECT_EQ(LastNotification(), "Stock letters: empty, empty, T, S, R, A, T.");
   Type("T");
   Keys({Qt::Key_Return});
-  EXPECT_EQ(LastNotification(), "Last word is in the words list: \"CAT\". Score 9.");
+  EXPECT_TRUE(LastNotification().starts_with("CAT put for 9 points. Score 9. New stock letters: "))
+      << LastNotification();
   Keys({Ctrl | Qt::Key_P});
   EXPECT_EQ(LastNotification(), "Score 9.");
 
@@ -222,7 +225,7 @@ TEST_F(AccessibilityTest, WhatTheGameReportsIsSpokenAsANotification) {
   EXPECT_EQ(LastNotification(), "No Q in the stock.");
   Keys({Qt::Key_Left});
   Type("C");
-  EXPECT_EQ(LastNotification(), "C cannot go here.");
+  EXPECT_EQ(LastNotification(), "H6 is taken.");
   EXPECT_EQ(Dialogs.Beeps, (std::vector<TBeep>{TBeep::Default, TBeep::Default}));
   Keys({Qt::Key_Space});
   EXPECT_EQ(LastNotification(), "Typing down.");
@@ -367,6 +370,7 @@ TEST_F(AccessibilityTest, AHintIsHeardOnceWithTheScoreItLeaves) {
   Named<QAction>("HintMenu")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return Game().LooseLettersCount() > 0; }, 10000));
   QApplication::processEvents();
-  // Not each possible score on the way, as the letters were laid one by one.
-  EXPECT_EQ(LastNotification(), "Score 0; possible score now 14. Hint: TACT for 14 points.");
+  // Not each possible score on the way, as the letters were laid one by one, nor the score
+  // line the hint leaves: the hint says where it lies and what it scores.
+  EXPECT_EQ(LastNotification(), "Hint: TACT at D6 across for 14 points.");
 }

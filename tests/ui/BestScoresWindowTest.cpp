@@ -116,6 +116,8 @@ TEST_F(BestScoresWindowTest, ADamagedFileIsReportedAndKeptAsideAndTheWindowStart
   EXPECT_EQ(window->findChild<QTableWidget*>("ScoresTable")->rowCount(), 0);
 
   // The next finished game starts the new file; the damaged one stays beside it.
+  window->move(Form->frameGeometry().right() + 10, 0);
+  MoveTo(Form.get(), Form->rect().center());
   FinishGame();
   TBestScores scores;
   EXPECT_TRUE(scores.Load());

@@ -12,6 +12,7 @@
 #include "support/RecordingPresenter.h"
 #include "ui/CorvellineForm.h"
 #include "ui/Fonts.h"
+#include "ui/TileColours.h"
 
 namespace {
 
@@ -59,10 +60,11 @@ QRect InkIn(const QImage& image, QRect cell, QColor background) {
 
 TEST_F(BoardViewTest, CellBackgroundsFollowTheirState) {
   const QImage image = Paint();
-  EXPECT_EQ(image.pixelColor(2, 2), Role(QPalette::Base));     // loose: the window colour
+  // Loose: a tile colour that stands well apart from the fixed letters' button face.
+  EXPECT_EQ(image.pixelColor(2, 2), PlacedCellColour(View.palette()));
   EXPECT_EQ(image.pixelColor(29, 2), Role(QPalette::Button));  // fixed: the button face
   EXPECT_EQ(image.pixelColor(56, 2), Role(QPalette::Button));  // empty
-  EXPECT_NE(Role(QPalette::Base), Role(QPalette::Button));
+  EXPECT_GE(ContrastRatio(image.pixelColor(2, 2), image.pixelColor(29, 2)), 3.0);
 }
 
 TEST_F(BoardViewTest, LettersAreCentredInTheBoardFont) {
@@ -124,7 +126,8 @@ TEST_F(BoardViewTest, BoardCursorIsMarkedInsideItsCell) {
   const auto marked = [&](QRect cell) {
     int ink = 0;
     for (int x = cell.left() + 2; x < cell.right() - 2; ++x) {
-      if (image.pixelColor(x, cell.top() + 2) == Role(QPalette::Highlight))
+      // Faded: the view has not got the keys.
+      if (image.pixelColor(x, cell.top() + 2) == DimmedHighlight(View.palette()))
         ++ink;
     }
     return ink;
@@ -147,7 +150,7 @@ TEST_F(BoardViewTest, TheCursorIsAThickFrameAtEveryCellSizeAndPointsWhereLetters
     const QRect area = View.CellRect(cell.Column, cell.Row);
     const QPoint middle = area.adjusted(1, 1, -1, -1).center();
     const auto lit = [&](const QImage& image, int x, int y) {
-      return image.pixelColor(x, y) == Role(QPalette::Highlight);
+      return image.pixelColor(x, y) == DimmedHighlight(View.palette());
     };
     for (const TTypingDirection direction : {TTypingDirection::Across, TTypingDirection::Down}) {
       View.SetTypingDirection(direction);
@@ -196,7 +199,7 @@ TEST_F(BoardViewFormTest, CellChangesRepaintOnlyTheirCell) {
   const QImage before = board->grab().toImage();
   const QRect cell = board->CellRect(3, 4);
   const QPalette colours = board->palette();
-  EXPECT_EQ(before.pixelColor(cell.topLeft() + QPoint(2, 2)), colours.color(QPalette::Base));
+  EXPECT_EQ(before.pixelColor(cell.topLeft() + QPoint(2, 2)), PlacedCellColour(colours));
   DragPanelToCell(1, 3, 5);
   QApplication::processEvents();
   Click(Button("PutWordButton"));
@@ -215,7 +218,8 @@ TEST_F(BoardViewFormTest, MouseOffTheGridShowsNoLetterScore) {
   EXPECT_EQ(board->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(Text(Label("LetterScoreLabel")), "Letter score 0");
   const int grid = 10 * board->Geometry().CellWidth;
-  ASSERT_LT(grid + 1, board->width());
+  // The view is its cells and no more, so beside the grid is beside the view.
+  ASSERT_EQ(grid, board->width());
   MoveTo(board, {grid + 1, 5});
   EXPECT_EQ(board->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(Text(Label("LetterScoreLabel")), "");

@@ -90,7 +90,9 @@ const TDesigned Design[] = {
     {"ValidWordLabel", "WordGroupBox", {10, 120, 0, 0}, "", ""},
     {"ScoreLabel", "WordGroupBox", {10, 140, 0, 0}, "", ""},
     {"BoardGroupBox", "Client", {330, 0, 425, 505}, "Board", ""},
-    {"BoardPaintBox", "BoardGroupBox", {5, 20, 415, 480}, "", ""},
+    {"BoardScrollArea", "BoardGroupBox", {5, 20, 415, 480}, "", ""},
+    // 15 x 15 square cells of 27 pixels, centred in the area.
+    {"BoardPaintBox", "BoardArea", {5, 37, 405, 405}, "", ""},
 };
 
 QString CaptionOf(const QWidget* control) {
@@ -122,7 +124,10 @@ TEST_F(CorvellineFormLayoutTest, EveryControlSitsWhereTheDesignPutsIt) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget()->objectName(), designed.Parent);
     EXPECT_EQ(control->pos(), designed.Geometry.topLeft());
-    if (designed.Geometry.width() > 0) {
+    if (qobject_cast<const QCheckBox*>(control) != nullptr) {
+      // A check box is never narrower than its whole caption.
+      EXPECT_EQ(control->size(), designed.Geometry.size().expandedTo(control->sizeHint()));
+    } else if (designed.Geometry.width() > 0) {
       EXPECT_EQ(control->size(), designed.Geometry.size());
     }
     EXPECT_EQ(CaptionOf(control), designed.Caption);
@@ -137,9 +142,11 @@ TEST_F(CorvellineFormLayoutTest, WindowAndControlsStartAsDesigned) {
   EXPECT_EQ(Form.windowTitle(), "Corvelline");
   Form.show();
   QApplication::processEvents();
-  EXPECT_EQ(Form.centralWidget()->size(), QSize(760, 510));
-  EXPECT_EQ(Form.minimumSize(), Form.maximumSize());
-  EXPECT_FALSE(Form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // As small as a 30 x 30 board of readable cells lets it be, and free to grow.
+  EXPECT_EQ(Form.centralWidget()->size(), QSize(825, 510));
+  EXPECT_EQ(Form.minimumSize(), Form.size());
+  EXPECT_GT(Form.maximumSize().width(), Form.width());
+  EXPECT_TRUE(Form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(Form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_EQ(QFontInfo(Form.font()).family(), "Tahoma");
   EXPECT_EQ(Form.font().pixelSize(), 11);
@@ -189,6 +196,8 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
                          {"Load dictionary", "D"},
                          {"Analyze words list", ""},
                          {"", ""},
+                         {"Letter scores on tiles", ""},
+                         {"", ""},
                          {"Hint", "Ctrl+H"},
                          {"", ""},
                          {"Undo turn", "Alt+Backspace"},
@@ -197,7 +206,9 @@ TEST_F(CorvellineFormLayoutTest, MainMenuHoldsTheWorkMenuAndTheHelpCommand) {
                          {"Game of the day", ""},
                          {"Best scores", ""},
                          {"", ""},
-                         {"Hide", "Space"}};
+                         {"Hide", "Space"},
+                         {"", ""},
+                         {"Quit", "Ctrl+Q"}};
   const QList<QAction*> work = FindControl<QMenu>(Form, "WorkMenu")->actions();
   ASSERT_EQ(work.size(), static_cast<qsizetype>(std::size(items)));
   for (qsizetype i = 0; i < work.size(); ++i) {

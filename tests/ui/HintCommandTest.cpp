@@ -47,7 +47,7 @@ TEST_F(HintCommandTest, TheHintLaysItsLettersAndPutWordScoresThem) {
 
   TakeHint();
   // TACT: 2 + 1 + 3 + 2 and 6 for four letters, across the middle of the empty board.
-  EXPECT_EQ(HintLine(), "Hint: TACT for 14 points");
+  EXPECT_EQ(HintLine(), "Hint: TACT at D6 across for 14 points");
   EXPECT_EQ(Board()[0], "..........");
   EXPECT_EQ(Board()[5], "...tact...");
   EXPECT_EQ(Stock(), "...SRA.");
@@ -120,7 +120,7 @@ TEST_F(HintCommandTest, AWordAddedInPlayCountsForTheNextHint) {
   // Four Qs are left, and only QQQ holds a Q, whatever letters the stock drew.
 
   TakeHint();
-  EXPECT_TRUE(HintLine().starts_with("Hint: QQQ for ")) << HintLine();
+  EXPECT_TRUE(HintLine().starts_with("Hint: QQQ at ")) << HintLine();
   EXPECT_EQ(HintsCount(), "Hints taken: 1") << "a hint that finds nothing is not counted";
 }
 

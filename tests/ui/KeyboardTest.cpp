@@ -319,9 +319,23 @@ TEST_F(KeyboardTest, SpaceGoesToTheFocusedControlAndHidesOnlyWhereItMeansNothing
   EXPECT_EQ(BoardView()->TypingDirection(), TTypingDirection::Down);
   EXPECT_FALSE(Form->isMinimized());
 
-  // A stock place has no use for Space, so it hides the window.
+  // On a stock place Space lays the place's letter at the board cursor, and the cursor runs on
+  // down, as typing the letter would.
+  const TBoardPosition cursor = *CursorCell();
   Keys({Qt::Key_Tab});
   ASSERT_EQ(FocusName(), "StockLetter1Panel");
+  Keys({Qt::Key_Space});
+  EXPECT_FALSE(Form->isMinimized());
+  EXPECT_EQ(Game().Cell(cursor.Column, cursor.Row), (TBoardCell{'C', true}));
+  EXPECT_EQ(CursorCell(), (TBoardPosition{cursor.Column, cursor.Row + 1}));
+  EXPECT_EQ(FocusName(), "StockLetter1Panel");
+  // An empty place has nothing to lay, and says so.
+  Keys({Qt::Key_Space});
+  EXPECT_FALSE(Form->isMinimized());
+  EXPECT_EQ(Dialogs.Beeps.size(), 1u);
+
+  // Where Space means nothing else, it hides the window.
+  Named<QWidget>("DictionaryEdit")->setFocus(Qt::TabFocusReason);
   Keys({Qt::Key_Space});
   EXPECT_TRUE(Form->isMinimized());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "QtPrinters.h"
 
@@ -37,17 +38,21 @@ TEST(WindowPlaceTest, PlacingTheWindowFitsTheBoardAreaToIt) {
   form.PlaceMainWindow(QSize(1024, 738));
   EXPECT_EQ(form.pos(), QPoint(26, 18));
   EXPECT_EQ(form.size(), QSize(972, 701));
-  const int clientHeight = 701 - form.menuBar()->sizeHint().height();
+  const int clientHeight =
+      701 - form.menuBar()->sizeHint().height() - form.statusBar()->sizeHint().height();
   EXPECT_EQ(FindControl<QGroupBox>(form, "BoardGroupBox")->geometry(),
             QRect(330, 0, 972 - 330 - 5, clientHeight - 5));
-  EXPECT_EQ(FindControl<TBoardView>(form, "BoardPaintBox")->geometry(),
+  const QWidget* area = FindControl<QWidget>(form, "BoardScrollArea");
+  EXPECT_EQ(area->geometry(),
             QRect(5, 20, FindControl<QGroupBox>(form, "BoardGroupBox")->width() - 10,
                   FindControl<QGroupBox>(form, "BoardGroupBox")->height() - 25));
-  // The cells follow the new size of the view.
-  EXPECT_EQ(FindControl<TBoardView>(form, "BoardPaintBox")->Geometry().CellWidth,
-            FindControl<TBoardView>(form, "BoardPaintBox")->width() / 15);
-  EXPECT_EQ(FindControl<TBoardView>(form, "BoardPaintBox")->Geometry().CellHeight,
-            FindControl<TBoardView>(form, "BoardPaintBox")->height() / 15);
+  // Square cells as large as the area holds, the board centred in it.
+  const auto* board = FindControl<TBoardView>(form, "BoardPaintBox");
+  const int cell = std::min(area->width(), area->height()) / 15;
+  EXPECT_EQ(board->Geometry().CellWidth, cell);
+  EXPECT_EQ(board->Geometry().CellHeight, cell);
+  EXPECT_EQ(board->size(), QSize(15 * cell, 15 * cell));
+  EXPECT_EQ(board->geometry().center(), QRect(QPoint(), area->size()).center());
   // The stock and word panels keep their design place.
   EXPECT_EQ(FindControl<QFrame>(form, "LettersPanel")->geometry(), QRect(5, 125, 320, 340));
   EXPECT_TRUE(presenter.Reports.empty());
