@@ -121,6 +121,15 @@ void TLexicon::BuildSorted(const std::vector<std::string_view>& words) {
           1 + static_cast<std::size_t>(LettersLeft(record.FirstChild + static_cast<TNode>(k))));
     SetLettersLeft(static_cast<TNode>(node), left);
   }
+  // The growth on the way leaves up to half again as much room unused.
+  Nodes.shrink_to_fit();
+}
+
+// A tree fits its nodes exactly once made or read; the few words added in play grow it by a
+// little at a time, not by half again.
+void TLexicon::MakeRoom(std::size_t more) {
+  if (Nodes.size() + more > Nodes.capacity())
+    Nodes.reserve(Nodes.size() + more + Nodes.size() / 64 + 64);
 }
 
 void TLexicon::SetLettersLeft(TNode node, std::size_t left) {
@@ -138,8 +147,10 @@ void TLexicon::Add(std::string_view entry) {
   std::string word;
   if (!BoardWord(entry, word))
     return;
-  if (Nodes.empty())
+  if (Nodes.empty()) {
+    MakeRoom(1);
     Nodes.emplace_back();
+  }
   TNode node = 0;
   for (std::size_t depth = 0; depth < word.size(); ++depth) {
     const std::size_t left = word.size() - depth;
@@ -160,12 +171,55 @@ TLexicon::TNode TLexicon::AddChild(TNode node, int letterIndex) {
   const auto before = static_cast<std::size_t>(CountBits(record.Children & (bit - 1)));
   const std::size_t oldFirst = static_cast<std::size_t>(record.FirstChild);
   const std::size_t newFirst = Nodes.size();
+  MakeRoom(count + 1);
   Nodes.resize(newFirst + count + 1);
   for (std::size_t k = 0; k < count; ++k)
     Nodes[newFirst + k + (k >= before ? 1 : 0)] = Nodes[oldFirst + k];
   Nodes[static_cast<std::size_t>(node)].Children |= bit;
   Nodes[static_cast<std::size_t>(node)].FirstChild = static_cast<TNode>(newFirst);
   return static_cast<TNode>(newFirst + before);
+}
+
+std::span<std::byte> TLexicon::NodeBuffer(std::size_t count) {
+  Clear();
+  Nodes.resize(count);
+  return std::as_writable_bytes(std::span(Nodes));
+}
+
+bool TLexicon::TakeNodes(int entries) {
+  if (entries < 0 || !NodesAreSound()) {
+    Clear();
+    return false;
+  }
+  Entries = entries;
+  return true;
+}
+
+// A tree as Build makes it; one that Add has changed may have more letters left than it needs.
+bool TLexicon::NodesAreSound() const {
+  const std::size_t size = Nodes.size();
+  for (std::size_t node = size; node-- > 0;) {
+    const TNodeRecord& record = Nodes[node];
+    const auto children = static_cast<std::size_t>(CountBits(record.Children & LettersMask));
+    std::size_t left = 0;
+    if (children > 0) {
+      // After its parent, so no walk can go round in a circle.
+      if (record.FirstChild <= 0 || static_cast<std::size_t>(record.FirstChild) <= node ||
+          static_cast<std::size_t>(record.FirstChild) + children > size)
+        return false;
+      for (std::size_t k = 0; k < children; ++k)
+        left = std::max<std::size_t>(
+            left,
+            1 + static_cast<std::size_t>(LettersLeft(record.FirstChild + static_cast<TNode>(k))));
+    } else if (node > 0 && (record.Children & WordBit) == 0) {
+      // A word ends at every leaf but the root of an empty tree.
+      return false;
+    }
+    if (static_cast<std::size_t>(LettersLeft(static_cast<TNode>(node))) !=
+        std::min<std::size_t>(left, MaxLeft))
+      return false;
+  }
+  return true;
 }
 
 void TLexicon::Clear() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,18 @@ class TLexicon final {
   // One more entry; one that does not read as A to Z is left out.
   void Add(std::string_view entry);
   void Clear();
+
+  // The nodes as bytes, in this machine's byte order, for a file that keeps the tree. Valid
+  // until the tree next changes.
+  std::span<const std::byte> NodeBytes() const { return std::as_bytes(std::span(Nodes)); }
+  static constexpr std::size_t NodeSize = 8;
+  // Empties the tree and gives room for count nodes, for the bytes NodeBytes gave; then
+  // TakeNodes checks them. Use the span before any other call.
+  std::span<std::byte> NodeBuffer(std::size_t count);
+  // The bytes put into NodeBuffer are the tree of the list's first entries: every child lies
+  // inside the tree after its parent, and every node's letters left and word mark agree with
+  // its children. Otherwise the tree is emptied and false returned.
+  bool TakeNodes(int entries);
 
   // How many entries of the list the tree has taken in, left-out ones included.
   int EntriesCount() const { return Entries; }
@@ -76,14 +89,19 @@ class TLexicon final {
   static constexpr int LeftShift = 26;
   static constexpr std::uint32_t MaxLeft = 31;
 
+  bool NodesAreSound() const;
+
   struct TNodeRecord {
     // A bit for each letter that leads on, LettersLeft above them, and WordBit.
     std::uint32_t Children = 0;
     TNode FirstChild = 0;  // the children lie side by side, in letter order
   };
 
+  static_assert(sizeof(TNodeRecord) == NodeSize);
+
   void BuildSorted(const std::vector<std::string_view>& words);
   TNode AddChild(TNode node, int letterIndex);
+  void MakeRoom(std::size_t more);
   void SetLettersLeft(TNode node, std::size_t left);
 
   std::vector<TNodeRecord> Nodes;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,76 @@ TEST(LexiconTest, WordsAddedLaterJoinTheTree) {
   // Letters outside A to Z lead nowhere.
   EXPECT_EQ(lexicon.Child(lexicon.Root(), '1'), TLexicon::NoNode);
   EXPECT_EQ(lexicon.Child(lexicon.Root(), 'd'), TLexicon::NoNode);
+}
+
+// A node as the bytes hold it: the letters with letters left and word mark, then the first child.
+struct TRawNode {
+  std::uint32_t Children;
+  std::int32_t FirstChild;
+};
+
+std::vector<TRawNode> RawNodes(const TLexicon& lexicon) {
+  std::vector<TRawNode> nodes(lexicon.NodesCount());
+  std::memcpy(nodes.data(), lexicon.NodeBytes().data(), lexicon.NodeBytes().size());
+  return nodes;
+}
+
+bool TakeRaw(TLexicon& lexicon, const std::vector<TRawNode>& nodes, int entries) {
+  const auto buffer = lexicon.NodeBuffer(nodes.size());
+  std::memcpy(buffer.data(), nodes.data(), buffer.size());
+  return lexicon.TakeNodes(entries);
+}
+
+TEST(LexiconTest, NodesGivenAsBytesMakeTheSameTree) {
+  TWordsList list;
+  list.Assign({"zebra", "cat", "act", "a", "abcd"});
+  TLexicon built;
+  built.Build(list, 4);
+  TLexicon taken;
+  ASSERT_TRUE(TakeRaw(taken, RawNodes(built), 4));
+  EXPECT_EQ(taken.EntriesCount(), 4);
+  EXPECT_TRUE(std::ranges::equal(taken.NodeBytes(), built.NodeBytes()));
+  taken.Update(list);
+  EXPECT_TRUE(taken.Contains("ABCD"));
+  EXPECT_EQ(taken.LettersLeft(taken.Root()), 5);
+  // An empty list's tree is a root alone.
+  TLexicon empty;
+  empty.Build(TWordsList());
+  EXPECT_TRUE(TakeRaw(taken, RawNodes(empty), 0));
+  EXPECT_FALSE(taken.Contains(""));
+}
+
+// Bytes that would send a walk out of the tree or round in a circle, or tell of words and
+// lengths the tree does not have, are refused, and leave the tree empty.
+TEST(LexiconTest, UnsoundNodesAreRefused) {
+  TWordsList list;
+  list.Assign({"cat", "cot", "dog"});
+  TLexicon built;
+  built.Build(list);
+  const std::vector<TRawNode> good = RawNodes(built);
+  const auto last = good.size() - 1;
+  const std::vector<std::pair<const char*, std::function<void(std::vector<TRawNode>&)>>> cases = {
+      {"first child past the end",
+       [](auto& nodes) { nodes[0].FirstChild = static_cast<std::int32_t>(nodes.size()); }},
+      {"last child past the end",
+       [](auto& nodes) { nodes[0].FirstChild = static_cast<std::int32_t>(nodes.size() - 1); }},
+      {"negative first child", [](auto& nodes) { nodes[0].FirstChild = -5; }},
+      {"child at its parent", [](auto& nodes) { nodes[1].FirstChild = 1; }},
+      {"child before its parent", [](auto& nodes) { nodes[2].FirstChild = 1; }},
+      {"letters left too many", [](auto& nodes) { nodes[0].Children += 1u << 26; }},
+      {"a leaf where no word ends", [last](auto& nodes) { nodes[last].Children &= ~(1u << 31); }},
+      {"a letter more at a leaf", [last](auto& nodes) { nodes[last].Children |= 1u; }},
+  };
+  for (const auto& [name, damage] : cases) {
+    std::vector<TRawNode> nodes = good;
+    damage(nodes);
+    TLexicon taken;
+    EXPECT_FALSE(TakeRaw(taken, nodes, 3)) << name;
+    EXPECT_EQ(taken.NodesCount(), 0u) << name;
+    EXPECT_EQ(taken.EntriesCount(), 0) << name;
+  }
+  TLexicon taken;
+  EXPECT_FALSE(TakeRaw(taken, good, -1));
 }
 
 }  // namespace
