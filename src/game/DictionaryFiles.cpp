@@ -12,6 +12,7 @@
 #include "foundation/Text.h"
 #include "foundation/WholeFile.h"
 #include "game/GamePaths.h"
+#include "game/WordTreeFile.h"
 #include "game/WordsListText.h"
 
 namespace {
@@ -68,6 +69,7 @@ std::string TDictionaryFiles::PlayerWordsListPath() {
 void TDictionaryFiles::ClearDictionary() {
   Game.Dictionary().Clear();
   WordsListStamp.reset();
+  WordTreeFilePath.clear();
   AddedWordsStamp.reset();
   ShippedWordsCount = 0;
   DropWordsListSetAside();
@@ -170,6 +172,7 @@ void TDictionaryFiles::ReadWordsList(const std::string& dictionaryPath, bool sys
   std::optional<TFileStamp> addedStamp;
   const bool listFound = Look(path, stamp);
   const bool addedFound = shipped && Look(AddedWordsPath, addedStamp);
+  WordTreeFilePath = listFound ? WordTreePathOf(path) : "";
   if (!listFound && !addedFound) {
     DropWordsListSetAside();
     return;

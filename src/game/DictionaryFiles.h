@@ -29,6 +29,9 @@ class TDictionaryFiles final {
   // Where the words the player adds are saved: the words list itself, or in a system install
   // a small list of the player's own that is read on top of a shipped list.
   std::string PlayerWordsListPath();
+  // The word tree file beside the words list that the last load read (see WordTreeFile.h);
+  // empty when none was read. It may be missing or stale: its reader checks.
+  const std::string& WordTreePath() const { return WordTreeFilePath; }
 
   // Makes that dictionary and its words list current. A missing dictionary, or one whose name
   // or words-list name would lead out of the folder, only warns. Raises when the words list
@@ -85,6 +88,7 @@ class TDictionaryFiles final {
   // list is no longer what the file gave.
   std::optional<TFileStamp> WordsListStamp;
   int WordsListStampCount = 0;
+  std::string WordTreeFilePath;
   // In a system install, the player's words on top of a shipped list: their file, and as it
   // was read; the list's entries up to ShippedWordsCount are the shipped list's. Empty path
   // when the added words go into the list itself.
