@@ -14,9 +14,10 @@ function(corvelline_dictionary name package source)
   cmake_parse_arguments(D "" "LICENCE;HOW;STANZA" "OPTIONS;INPUTS" ${ARGN})
   set(cvd "${DICTIONARY_BUILD_DIR}/${name}.cvd")
   set(txt "${DICTIONARY_BUILD_DIR}/${name}.txt")
+  set(tree "${DICTIONARY_BUILD_DIR}/${name}.tree")
   set(copy "${DICTIONARY_BUILD_DIR}/${name} licence.txt")
   set(copyright /usr/share/doc/${package}/copyright)
-  add_custom_command(OUTPUT ${cvd} ${txt}
+  add_custom_command(OUTPUT ${cvd} ${txt} ${tree}
     COMMAND MakeDictionary --note "Made from ${source} of the Debian package ${package}."
       ${D_OPTIONS} ${source} ${DICTIONARY_BUILD_DIR} ${name}
     DEPENDS MakeDictionary ${source} ${D_INPUTS}
@@ -33,7 +34,7 @@ function(corvelline_dictionary name package source)
     COMMAND ${CMAKE_COMMAND} -DOUT=${copy} -DNOTE=${note} -DCOPYRIGHT=${copyright}
       -DLICENCE=${D_LICENCE} -DSTANZA=${D_STANZA} -P ${licence_script}
     DEPENDS ${copyright} ${D_LICENCE} ${licence_script} VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY CORVELLINE_DICTIONARY_FILES ${cvd} ${txt} ${copy})
+  set_property(GLOBAL APPEND PROPERTY CORVELLINE_DICTIONARY_FILES ${cvd} ${txt} ${tree} ${copy})
 endfunction()
 
 set(GPL2 /usr/share/common-licenses/GPL-2)

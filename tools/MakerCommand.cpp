@@ -14,6 +14,9 @@
 
 #include "DictionaryMaker.h"
 #include "HunspellExpansion.h"
+#include "engine/Lexicon.h"
+#include "engine/WordsList.h"
+#include "game/WordTreeFile.h"
 #include "game/WordsListText.h"
 
 namespace {
@@ -162,6 +165,15 @@ bool WriteWhole(const std::string& path, const std::string& text) {
   return !file.fail();
 }
 
+// The tree of the list as the game reads it, so that the game's first hint need not make it.
+std::string WordTreeText(const std::string& listText) {
+  TWordsList list;
+  list.AssignText(listText, TWordsListLines());
+  TLexicon tree;
+  tree.Build(list);
+  return WordTreeFileBytes(tree, list);
+}
+
 }  // namespace
 
 int RunDictionaryMaker(const std::vector<std::string>& argumentTexts, std::ostream& out,
@@ -208,9 +220,12 @@ int RunDictionaryMaker(const std::vector<std::string>& argumentTexts, std::ostre
     return 1;
   }
   const std::string base = arguments.Folder + "/";
+  const std::string listPath = base + arguments.WordsListName + ".txt";
+  const std::string listText = WordsListText(dictionary.Words);
   if (!WriteWhole(base + arguments.Name + ".cvd",
                   DictionaryFileText(dictionary, arguments.WordsListName, arguments.Note)) ||
-      !WriteWhole(base + arguments.WordsListName + ".txt", WordsListText(dictionary.Words))) {
+      !WriteWhole(listPath, listText) ||
+      !WriteWhole(WordTreePathOf(listPath), WordTreeText(listText))) {
     err << "Cannot write the dictionary into " << arguments.Folder << "\n";
     return 1;
   }

@@ -1,5 +1,6 @@
-// The dictionary maker's command: makes "NAME.cvd" and "NAME.txt" in a folder from a word
-// list, one word a line, in UTF-8 or ISO-8859-1:
+// The dictionary maker's command: makes "NAME.cvd", "NAME.txt" and the list's word tree
+// "NAME.tree" (see game/WordTreeFile.h) in a folder from a word list, one word a line, in UTF-8
+// or ISO-8859-1:
 //   MakeDictionary [--words-list NAME] [--note TEXT] [--folding accents|german]
 //                  [--keep-capitalised] [--apostrophes sign|elision|plural-s]
 //                  [--abbreviations LIST] [--abbreviations-by-ending LIST] [--names LIST]

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Lexicon.h"
 #include "game/GameFilesFixture.h"
+#include "game/WordTreeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -118,6 +120,14 @@ TEST_F(ShippedDictionariesTest, EveryListIsLettersAtoZWithScoresAndWeightsFitFor
       EXPECT_TRUE(words.Contains(word)) << word;
     for (const auto& word : Split(shipped.NotWords))
       EXPECT_FALSE(words.Contains(word)) << word;
+    // The build made the list's word tree beside it, for the first hint.
+    TLexicon tree;
+    ASSERT_TRUE(ReadWordTreeFile(Files.Dictionary.WordTreePath(), words, tree));
+    EXPECT_EQ(tree.EntriesCount(), words.Count());
+    for (const auto& word : Split(shipped.Words))
+      EXPECT_TRUE(tree.Contains(word)) << word;
+    for (const auto& word : Split(shipped.NotWords))
+      EXPECT_FALSE(tree.Contains(word)) << word;
 
     std::array<bool, LettersCount> occurs{};
     for (int i = 0; i < words.Count(); ++i) {
