@@ -24,7 +24,8 @@ QLabel* MakeHintLabel(QWidget* parent, const char* name, int top) {
 }  // namespace
 
 void TCorvellineForm::BuildHint() {
-  HintSearch = std::make_unique<THintSearch>(this);
+  HintSearch =
+      std::make_unique<THintSearch>(this, [this] { return Files.Dictionary.WordTreePath(); });
   // Ctrl+H: no letter typed on the board needs it, so it works from the board too.
   HintMenu = new QAction("Hint", this);
   HintMenu->setObjectName("HintMenu");

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "game/WordTreeFile.h"
+
 THintSearch::~THintSearch() {
   if (Worker.joinable())
     Worker.join();
@@ -9,8 +11,26 @@ THintSearch::~THintSearch() {
 
 bool THintSearch::IsReadyFor(const TWordsList& list) {
   if (!Tree || TreeRevision != list.Revision() || Tree->EntriesCount() > list.Count())
-    return false;
+    return ReadTreeFile(list);
   Tree->Update(list);
+  return true;
+}
+
+bool THintSearch::ReadTreeFile(const TWordsList& list) {
+  // A tree being made will be of this list or an older one, and its ready calls must come.
+  if (Worker.joinable() || TriedRevision == list.Revision())
+    return false;
+  TriedRevision = list.Revision();
+  const std::string path = TreeFile ? TreeFile() : std::string();
+  if (path.empty())
+    return false;
+  // The tree of another list goes first, so that the two are never both held.
+  Tree.reset();
+  auto tree = std::make_shared<TLexicon>();
+  if (!ReadWordTreeFile(path, list, *tree))
+    return false;
+  Tree = std::move(tree);
+  TreeRevision = list.Revision();
   return true;
 }
 
