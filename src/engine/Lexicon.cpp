@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 
 #include "foundation/Text.h"
 
@@ -195,31 +196,36 @@ bool TLexicon::TakeNodes(int entries) {
   return true;
 }
 
-// A tree as Build makes it; one that Add has changed may have more letters left than it needs.
+// Every walk stays inside the tree and ends, and ends on a word: which words there are, only
+// the file's own check can tell. The checks go without branches, as a tree of hundreds of
+// thousands of nodes is checked at the first hint.
 bool TLexicon::NodesAreSound() const {
-  const std::size_t size = Nodes.size();
-  for (std::size_t node = size; node-- > 0;) {
-    const TNodeRecord& record = Nodes[node];
-    const auto children = static_cast<std::size_t>(CountBits(record.Children & LettersMask));
-    std::size_t left = 0;
-    if (children > 0) {
-      // After its parent, so no walk can go round in a circle.
-      if (record.FirstChild <= 0 || static_cast<std::size_t>(record.FirstChild) <= node ||
-          static_cast<std::size_t>(record.FirstChild) + children > size)
-        return false;
-      for (std::size_t k = 0; k < children; ++k)
-        left = std::max<std::size_t>(
-            left,
-            1 + static_cast<std::size_t>(LettersLeft(record.FirstChild + static_cast<TNode>(k))));
-    } else if (node > 0 && (record.Children & WordBit) == 0) {
-      // A word ends at every leaf but the root of an empty tree.
-      return false;
-    }
-    if (static_cast<std::size_t>(LettersLeft(static_cast<TNode>(node))) !=
-        std::min<std::size_t>(left, MaxLeft))
-      return false;
+  if (Nodes.size() > static_cast<std::size_t>(INT32_MAX))
+    return false;
+  const auto size = static_cast<std::uint32_t>(Nodes.size());
+  std::uint32_t unsound = 0;
+  for (std::uint32_t node = 0; node < size; ++node) {
+    const std::uint32_t bits = Nodes[node].Children;
+    // A negative index reads as past the end.
+    const auto first = static_cast<std::uint32_t>(Nodes[node].FirstChild);
+    // CountBits without its multiplication, which the processors of every build can do for
+    // several nodes at once.
+    std::uint32_t children = bits & LettersMask;
+    children = children - ((children >> 1) & 0x55555555u);
+    children = (children & 0x33333333u) + ((children >> 2) & 0x33333333u);
+    children = (children + (children >> 4)) & 0x0F0F0F0Fu;
+    children = (children + (children >> 8) + (children >> 16) + (children >> 24)) & 0x3Fu;
+    const std::uint32_t leaf = children == 0 ? 1 : 0;
+    // Children after their parent, so that no walk can go round in a circle.
+    const std::uint32_t outside =
+        (1 - leaf) & ((first <= node) | (first >= size) | (children > size - first));
+    // A word ends at every leaf but the root of an empty tree, and only a leaf has no letters
+    // left.
+    const std::uint32_t noWord = leaf & (node != 0) & (bits >> 31 == 0);
+    const std::uint32_t left = leaf ^ (((bits >> LeftShift) & MaxLeft) == 0);
+    unsound |= outside | noWord | left;
   }
-  return true;
+  return unsound == 0;
 }
 
 void TLexicon::Clear() {

@@ -34,8 +34,8 @@ class TLexicon final {
   // TakeNodes checks them. Use the span before any other call.
   std::span<std::byte> NodeBuffer(std::size_t count);
   // The bytes put into NodeBuffer are the tree of the list's first entries: every child lies
-  // inside the tree after its parent, and every node's letters left and word mark agree with
-  // its children. Otherwise the tree is emptied and false returned.
+  // inside the tree after its parent, a word ends at every leaf, and only leaves have no
+  // letters left. Otherwise the tree is emptied and false returned.
   bool TakeNodes(int entries);
 
   // How many entries of the list the tree has taken in, left-out ones included.

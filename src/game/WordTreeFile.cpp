@@ -54,12 +54,14 @@ std::uint64_t Load(const std::byte* bytes, std::size_t size) {
   return value;
 }
 
-// Four lanes, so that the multiplications overlap; the nodes are read with it on every load.
-std::uint64_t HashNodes(std::span<const std::byte> bytes) {
-  std::uint64_t lanes[4] = {1, 2, 3, 4};
+// Eight lanes, so that the multiplications overlap: the nodes and the list are read with it
+// at every first hint.
+std::uint64_t HashBytes(std::span<const std::byte> bytes) {
+  constexpr std::size_t Lanes = 8;
+  std::uint64_t lanes[Lanes] = {1, 2, 3, 4, 5, 6, 7, 8};
   std::size_t at = 0;
-  for (; at + 32 <= bytes.size(); at += 32)
-    for (std::size_t lane = 0; lane < 4; ++lane)
+  for (; at + 8 * Lanes <= bytes.size(); at += 8 * Lanes)
+    for (std::size_t lane = 0; lane < Lanes; ++lane)
       lanes[lane] = Step(lanes[lane], Load(bytes.data() + at + 8 * lane, 8));
   std::uint64_t hash = bytes.size();
   for (; at < bytes.size(); at += 8)
@@ -119,7 +121,7 @@ bool ReadNodes(const std::string& path, const TWordsList& list, TLexicon& tree) 
     return false;
   const std::span<std::byte> nodes = tree.NodeBuffer(header.NodesCount);
   if (!ReadAt(file.Handle, nodes.data(), nodes.size(), sizeof header) ||
-      HashNodes(nodes) != header.NodesHash)
+      HashBytes(nodes) != header.NodesHash)
     return false;
   return tree.TakeNodes(count);
 }
@@ -130,24 +132,29 @@ std::string WordTreePathOf(const std::string& wordsListPath) {
   return RemovePathExtension(wordsListPath) + WordTreeExtension;
 }
 
+// The entries lie in one text, in order: the bytes they span, with the place and length of
+// each, are exactly the entries. Hashing the bytes whole is far quicker than entry by entry.
 TWordsListMark MarkOf(const TWordsList& list, int count) {
   TWordsListMark mark;
   mark.Count = static_cast<std::uint64_t>(count);
-  std::uint64_t hash = 0;
+  if (count <= 0)
+    return mark;
+  const char* const base = list.Entry(0).data();
+  const char* start = base;
+  const char* end = base;
+  std::uint64_t lanes[4] = {5, 6, 7, 8};
   for (int index = 0; index < count; ++index) {
     const std::string_view entry = list.Entry(index);
-    const auto* bytes = reinterpret_cast<const std::byte*>(entry.data());
-    // The length goes in with the first bytes, so that the entries' bounds count too.
-    std::uint64_t length = entry.size() << 56 | 1;
-    std::size_t at = 0;
-    do {
-      const std::size_t part = std::min<std::size_t>(8, entry.size() - at);
-      hash = Step(hash, Load(bytes + at, part) ^ length);
-      length = 0;
-      at += part;
-    } while (at < entry.size());
-    mark.Bytes += entry.size() + 1;
+    start = std::min(start, entry.data());
+    end = std::max(end, entry.data() + entry.size());
+    const auto place = static_cast<std::uint64_t>(entry.data() - base);
+    lanes[index & 3] = Step(lanes[index & 3], place << 32 ^ entry.size());
   }
+  const auto bytes = std::as_bytes(std::span(start, static_cast<std::size_t>(end - start)));
+  mark.Bytes = bytes.size();
+  std::uint64_t hash = HashBytes(bytes);
+  for (const std::uint64_t lane : lanes)
+    hash = Step(hash, lane);
   mark.Hash = Finish(hash);
   return mark;
 }
@@ -163,7 +170,7 @@ std::string WordTreeFileBytes(const TLexicon& tree, const TWordsList& list) {
   header.ListBytes = mark.Bytes;
   header.ListHash = mark.Hash;
   header.NodesCount = nodes.size() / TLexicon::NodeSize;
-  header.NodesHash = HashNodes(nodes);
+  header.NodesHash = HashBytes(nodes);
   std::string bytes(sizeof header + nodes.size(), '\0');
   std::memcpy(bytes.data(), &header, sizeof header);
   std::memcpy(bytes.data() + sizeof header, nodes.data(), nodes.size());

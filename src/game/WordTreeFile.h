@@ -16,8 +16,8 @@ inline constexpr const char* WordTreeExtension = ".tree";
 // The tree file beside a words list of that path; the list's extension gives way to ".tree".
 std::string WordTreePathOf(const std::string& wordsListPath);
 
-// What the file keeps of the list: the first Count entries, their bytes with a line end each,
-// and a hash of them.
+// What the file keeps of the list: the first Count entries, the bytes of the text they lie
+// in, and a hash of that text and of each entry's place and length in it.
 struct TWordsListMark {
   std::uint64_t Count = 0;
   std::uint64_t Bytes = 0;

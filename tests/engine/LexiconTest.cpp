@@ -86,8 +86,8 @@ TEST(LexiconTest, NodesGivenAsBytesMakeTheSameTree) {
   EXPECT_FALSE(taken.Contains(""));
 }
 
-// Bytes that would send a walk out of the tree or round in a circle, or tell of words and
-// lengths the tree does not have, are refused, and leave the tree empty.
+// Bytes that would send a walk out of the tree or round in a circle, or end it where no word
+// ends, are refused, and leave the tree empty.
 TEST(LexiconTest, UnsoundNodesAreRefused) {
   TWordsList list;
   list.Assign({"cat", "cot", "dog"});
@@ -103,7 +103,8 @@ TEST(LexiconTest, UnsoundNodesAreRefused) {
       {"negative first child", [](auto& nodes) { nodes[0].FirstChild = -5; }},
       {"child at its parent", [](auto& nodes) { nodes[1].FirstChild = 1; }},
       {"child before its parent", [](auto& nodes) { nodes[2].FirstChild = 1; }},
-      {"letters left too many", [](auto& nodes) { nodes[0].Children += 1u << 26; }},
+      {"no letters left above a leaf", [](auto& nodes) { nodes[0].Children &= ~(31u << 26); }},
+      {"letters left at a leaf", [last](auto& nodes) { nodes[last].Children |= 1u << 26; }},
       {"a leaf where no word ends", [last](auto& nodes) { nodes[last].Children &= ~(1u << 31); }},
       {"a letter more at a leaf", [last](auto& nodes) { nodes[last].Children |= 1u; }},
   };
