@@ -8,12 +8,17 @@
 // CorvellineDictionaries unless given.
 //   dictionary_bench --memory [--reloads=N] [--dictionaries=FOLDER] NAME
 // prints the resident memory (now and peak) at the start, after the first load of NAME and
-// after N more loads (10 unless given), each a real read followed by a look-up.
+// after N more loads (10 unless given), each a real read followed by a look-up, and then
+// with the list's word tree read from its file beside the list, against the list's file size.
+// The first hint after a load is timed with the tree read from that file, and with the tree
+// made from the list as without one, beside a hint whose tree is there already; all three on
+// the board and stock of a new game.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -25,11 +30,15 @@
 #include <vector>
 
 #include "QuietForm.h"
+#include "engine/BestWords.h"
 #include "engine/Game.h"
+#include "engine/Lexicon.h"
 #include "foundation/FoldedIndex.h"
+#include "foundation/MyMath.h"
 #include "foundation/Program.h"
 #include "foundation/WholeFile.h"
 #include "game/DictionaryFiles.h"
+#include "game/WordTreeFile.h"
 #include "game/WordsListText.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +194,46 @@ void LookUpWords(benchmark::State& state, const std::string& name) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
 }
 
+// The first hint of a new game, as the window gives it: with the tree read from the file,
+// made from the list, or there already.
+enum class TTreeAtHint { File, Made, Ready };
+
+void FirstHint(benchmark::State& state, const std::string& name, TTreeAtHint tree) {
+  TGame game;
+  TQuietForm form;
+  TDictionaryFiles files(game, form);
+  files.LoadDictionary(name + ".cvd");
+  Math.Seed(16);
+  game.StartGame(15, 15);
+  game.SetAllowUnknownWords(false);
+  game.DealNewStock();
+  std::array<char, StockSize> stock{};
+  for (int slot = 0; slot < StockSize; ++slot)
+    stock[static_cast<std::size_t>(slot)] = game.StockLetter(slot);
+  const TWordsList& list = game.Dictionary().WordsList;
+  TLexicon lexicon;
+  if (tree == TTreeAtHint::Ready)
+    lexicon.Build(list);
+  bool read = true;
+  for (auto _ : state) {
+    // A new tree each time, in memory of its own, as the window's first hint makes.
+    if (tree == TTreeAtHint::File) {
+      lexicon = TLexicon();
+      read = ReadWordTreeFile(files.WordTreePath(), list, lexicon) && read;
+    } else if (tree == TTreeAtHint::Made) {
+      lexicon = TLexicon();
+      lexicon.Build(list);
+    }
+    benchmark::DoNotOptimize(FindBestPlacement(game.Board(), stock, game.Dictionary(), lexicon));
+  }
+  if (!read)
+    state.SkipWithError("the tree file was not read");
+  const auto listBytes = static_cast<double>(fs::file_size(files.WordsListPath()));
+  state.counters["tree_MB"] = static_cast<double>(lexicon.MemoryBytes()) / 1e6;
+  state.counters["list_MB"] = listBytes / 1e6;
+  state.counters["tree_per_list"] = static_cast<double>(lexicon.MemoryBytes()) / listBytes;
+}
+
 std::vector<std::string> AllNames() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(Folder)) {
@@ -208,6 +257,15 @@ void RegisterFor(const std::string& name) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("LookUpWords/" + name).c_str(), LookUpWords, name)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("FirstHint/TreeFromFile/" + name).c_str(), FirstHint, name,
+                               TTreeAtHint::File)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("FirstHint/TreeMadeFromList/" + name).c_str(), FirstHint, name,
+                               TTreeAtHint::Made)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("Hint/TreeReady/" + name).c_str(), FirstHint, name,
+                               TTreeAtHint::Ready)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("ReloadUnchangedDictionary/" + name).c_str(),
                                ReloadUnchangedDictionary, name)
       ->Unit(benchmark::kMillisecond);
@@ -236,6 +294,14 @@ void PrintMemory(const char* when) {
               peak * 1024 / 1e6);
 }
 
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  long rss = 0;
+  for (std::string line; std::getline(status, line);)
+    std::sscanf(line.c_str(), "VmRSS: %ld", &rss);
+  return rss;
+}
+
 int MeasureMemory(const std::string& name, int reloads) {
   TGame game;
   TQuietForm form;
@@ -252,9 +318,22 @@ int MeasureMemory(const std::string& name, int reloads) {
   for (int i = 0; i < reloads; ++i)
     load();
   PrintMemory(("after " + std::to_string(reloads) + " reloads").c_str());
-  std::printf("words list %.1f MB, %d words\n",
-              static_cast<double>(fs::file_size(files.WordsListPath())) / 1e6,
+  const auto listBytes = static_cast<double>(fs::file_size(files.WordsListPath()));
+  std::printf("words list %.1f MB, %d words\n", listBytes / 1e6,
               game.Dictionary().WordsList.Count());
+  const long before = ResidentKiB();
+  TLexicon tree;
+  if (!ReadWordTreeFile(files.WordTreePath(), game.Dictionary().WordsList, tree)) {
+    std::fprintf(stderr, "The tree file %s was not read\n", files.WordTreePath().c_str());
+    return 1;
+  }
+  const double added = static_cast<double>(ResidentKiB() - before) * 1024;
+  PrintMemory("tree read from its file");
+  std::printf(
+      "tree %.1f MB in %zu nodes of %zu bytes, %.2f times the list's file; resident "
+      "%.1f MB more, %.2f times\n",
+      static_cast<double>(tree.MemoryBytes()) / 1e6, tree.NodesCount(), TLexicon::NodeSize,
+      static_cast<double>(tree.MemoryBytes()) / listBytes, added / 1e6, added / listBytes);
   return 0;
 }
 
