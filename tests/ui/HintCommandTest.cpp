@@ -9,6 +9,10 @@
 #include <sstream>
 
 #include "PlayFixture.h"
+#include "engine/Lexicon.h"
+#include "engine/WordsList.h"
+#include "game/WordTreeFile.h"
+#include "game/WordsListText.h"
 
 namespace {
 
@@ -35,7 +39,48 @@ class HintCommandTest : public TPlayFixture {
     text << file.rdbuf();
     return text.str();
   }
+
+  // The tree file beside the English list, made from the list of that text.
+  void WriteTreeFile(const std::string& listText) {
+    TWordsList list;
+    list.AssignText(listText, TWordsListLines());
+    TLexicon tree;
+    tree.Build(list);
+    WriteWordTreeFile(DictionariesPath("English.tree"), tree, list);
+  }
 };
+
+// The tree file of the list gives the first hint at once, with the words added to the list
+// after it was made.
+TEST_F(HintCommandTest, TheListsTreeFileGivesTheFirstHintAtOnce) {
+  const std::string listText = FileText(DictionariesPath("English.txt"));
+  WriteTreeFile(listText);
+  std::ofstream(DictionariesPath("English.txt"), std::ios::app) << "STRACT\n";
+  StartGame("CATSRAT");
+  Control<QAction>("HintMenu")->trigger();
+  EXPECT_TRUE(HintLine().starts_with("Hint: STRACT at ")) << HintLine();
+}
+
+// A tree file of another list, or a damaged one, is passed over: the tree is made from the
+// list, and the hint is the list's.
+TEST_F(HintCommandTest, AStaleOrDamagedTreeFileIsMadeAgainFromTheList) {
+  const std::string listText = FileText(DictionariesPath("English.txt"));
+  WriteTreeFile("TACT\n" + listText);
+  StartGame("CATSRAT");
+  Control<QAction>("HintMenu")->trigger();
+  EXPECT_TRUE(HintLine().starts_with("Hint: looking")) << HintLine();
+  TakeHint();
+  EXPECT_EQ(HintLine(), "Hint: TACT at D6 across for 14 points");
+
+  CloseWindow();
+  WriteTreeFile(listText);
+  const std::string tree = FileText(DictionariesPath("English.tree"));
+  std::ofstream(DictionariesPath("English.tree"), std::ios::binary | std::ios::trunc)
+      << tree.substr(0, tree.size() - 3);
+  StartGame("CATSRAT");
+  TakeHint();
+  EXPECT_EQ(HintLine(), "Hint: TACT at D6 across for 14 points");
+}
 
 TEST_F(HintCommandTest, TheHintLaysItsLettersAndPutWordScoresThem) {
   StartGame("CATSRAT");

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Lexicon.h"
+#include "engine/WordsList.h"
+#include "game/WordTreeFile.h"
+#include "game/WordsListText.h"
 #include "support/TempHome.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +39,14 @@ TEST_F(MakerCommandTest, MakesTheDictionaryAndItsWordsListAndReports) {
   EXPECT_EQ(Out.str(), "Mine: 2 words from 4 lines read as UTF-8; left out 2 Roman numerals\n");
   EXPECT_EQ(ReadTextFile(Temp.Path("Mine.txt")), "CAT\r\nDOG\r\n");
   EXPECT_TRUE(ReadTextFile(Temp.Path("Mine.cvd")).starts_with("; Mine.\r\n[Main]\r\n"));
+  // The list's word tree beside it, for the list as the game reads it.
+  TWordsList list;
+  list.AssignText(ReadTextFile(Temp.Path("Mine.txt")), TWordsListLines());
+  TLexicon tree;
+  ASSERT_TRUE(ReadWordTreeFile(Temp.Path("Mine.tree"), list, tree));
+  EXPECT_TRUE(tree.Contains("CAT"));
+  EXPECT_TRUE(tree.Contains("DOG"));
+  EXPECT_FALSE(tree.Contains("XXI"));
 }
 
 TEST_F(MakerCommandTest, ASourceThatGivesNothingMakesNoDictionary) {
@@ -55,6 +67,7 @@ TEST_F(MakerCommandTest, ASourceThatGivesNothingMakesNoDictionary) {
     EXPECT_TRUE(Err.str().ends_with(error)) << Err.str();
     EXPECT_EQ(Out.str(), "") << source;
     EXPECT_FALSE(Made("Mine")) << source;
+    EXPECT_FALSE(fs::exists(Temp.Path("Mine.tree"))) << source;
   }
 }
 
