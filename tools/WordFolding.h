@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/LetterFolding.h"
+
 enum class TSourceEncoding { Utf8, Latin1 };
 
 // Calls onLine(line, number) for each line of a source, numbered from 1. Lines end at CR LF,
@@ -22,12 +24,6 @@ void ForEachSourceLine(std::string_view text, TOnLine&& onLine) {
     start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
   }
 }
-
-// How a language writes its accented letters in a crossword.
-enum class TFolding {
-  Accents,  // the accent is dropped: é -> E, ñ -> N, ç -> C, ä -> A
-  German,   // the umlauts take an E: ä -> AE, ö -> OE, ü -> UE; other accents are dropped
-};
 
 // Whether a line reads as UTF-8: plain ASCII, letters written in UTF-8, or bytes that are no
 // UTF-8 at all.
