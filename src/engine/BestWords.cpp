@@ -470,8 +470,5 @@ std::vector<TPlacement> FindBestPlacements(const TGameState& state, const TDicti
   const TGameState start = WithLooseLettersInStock(state);
   if (start.LooseLettersCount() != 0)
     return {};
-  std::array<char, StockSize> stock{};
-  for (int slot = 0; slot < StockSize; ++slot)
-    stock[static_cast<std::size_t>(slot)] = start.StockLetter(slot);
-  return FindBestPlacements(start.Board(), stock, dictionary, lexicon, count);
+  return FindBestPlacements(start.Board(), start.StockLetters(), dictionary, lexicon, count);
 }

@@ -63,10 +63,7 @@ bool CanPutAnyWord(const TGameState& state, const TDictionary& dictionary,
     return true;
   if (state.AllowUnknownWords())
     return CanFormAnyWord(start.Board(), start.StockLettersCount());
-  std::array<char, StockSize> stock{};
-  for (int slot = 0; slot < StockSize; ++slot)
-    stock[static_cast<std::size_t>(slot)] = start.StockLetter(slot);
-  return CanLayAnyWord(start.Board(), stock, dictionary, lexicon);
+  return CanLayAnyWord(start.Board(), start.StockLetters(), dictionary, lexicon);
 }
 
 bool IsGameOver(const TGameState& state, const TDictionary& dictionary, const TLexicon& lexicon) {

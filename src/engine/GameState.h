@@ -42,6 +42,8 @@ class TGameState final {
   int LooseLettersCount() const { return LooseCount; }
   // Slot 0..6; 0 for an empty slot and for any other slot number.
   char StockLetter(int slot) const;
+  // The seven slots in order, 0 for an empty one.
+  std::span<const char> StockLetters() const { return Stock; }
   int StockLettersCount() const;
   int Score() const { return GameScore; }
   int LetterChangesCount() const { return LetterChanges; }

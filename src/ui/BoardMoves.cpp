@@ -94,7 +94,8 @@ TPutWordResult TBoardMoves::PutWord(bool flipped) {
   if (!InPlay())
     return {};
   const int scoreBefore = PlayedGame.Score();
-  const std::vector<char> stockBefore = StockLetters();
+  const std::span<const char> stock = PlayedGame.State().StockLetters();
+  const std::vector<char> stockBefore(stock.begin(), stock.end());
   const int loose = PlayedGame.LooseLettersCount();
   std::string word = PlayedGame.GetLooseWord();
   if (flipped)
@@ -122,7 +123,7 @@ TMoveOutcome TBoardMoves::NewStockLetters() {
   const TMoveOutcome outcome =
       History.MakeTurn(PlayedGame, [](TGame& game) { return game.NewStockLetters(); });
   if (outcome == TMoveOutcome::Done)
-    Tell(NewStockLettersText(StockLetters(), PlayedGame.LetterChangesCount()));
+    Tell(NewStockLettersText(PlayedGame.State().StockLetters(), PlayedGame.LetterChangesCount()));
   return Made(outcome, TMoveKind::Turn);
 }
 
@@ -141,13 +142,6 @@ void TBoardMoves::ShowLetterScoreAt(std::optional<TLetterPlace> place) {
   if (const auto* cell = place ? std::get_if<TBoardPosition>(&*place) : nullptr)
     letter = PlayedGame.Cell(cell->Column, cell->Row).Letter;
   PlayedGame.ShowLetterScore(letter);
-}
-
-std::vector<char> TBoardMoves::StockLetters() const {
-  std::vector<char> letters;
-  for (int slot = 0; slot < StockSize; ++slot)
-    letters.push_back(PlayedGame.StockLetter(slot));
-  return letters;
 }
 
 void TBoardMoves::Tell(const std::string& text) const {

@@ -93,7 +93,6 @@ class TBoardMoves final {
   bool InPlay() const { return !PlayedGame.State().Finished(); }
   TMoveOutcome Made(TMoveOutcome outcome, TMoveKind kind);
   void Tell(const std::string& text) const;
-  std::vector<char> StockLetters() const;
 
   TGame& PlayedGame;
   IFormValues& Form;

@@ -8,16 +8,6 @@ std::string Letter(char letter) {
   return letter != 0 ? std::string(1, letter) : std::string("empty");
 }
 
-std::string Joined(const std::vector<char>& letters) {
-  std::string text;
-  for (std::size_t place = 0; place < letters.size(); ++place) {
-    if (place > 0)
-      text += ", ";
-    text += Letter(letters[place]);
-  }
-  return text;
-}
-
 // Whole numbers as the word count reads them: "63,967".
 std::string Grouped(int count) {
   std::string digits = IntToStr(count);
@@ -41,6 +31,16 @@ std::string NoWordText(TNoWordReason reason, int looseLetters) {
       return "The word is not joined to the letters on the board";
   }
   return "The letters form no word";
+}
+
+std::string Joined(std::span<const char> letters) {
+  std::string text;
+  for (std::size_t place = 0; place < letters.size(); ++place) {
+    if (place > 0)
+      text += ", ";
+    text += Letter(letters[place]);
+  }
+  return text;
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ std::string CellTakenText(TBoardPosition cell) {
   return CellCoordinate(cell) + " is taken";
 }
 
-std::string LettersText(const std::string& title, const std::vector<char>& letters) {
+std::string LettersText(const std::string& title, std::span<const char> letters) {
   return title + ": " + Joined(letters);
 }
 
@@ -85,7 +85,7 @@ std::string WordPutText(const std::string& word, int points, int score,
   return text;
 }
 
-std::string NewStockLettersText(const std::vector<char>& letters, int letterChanges) {
+std::string NewStockLettersText(std::span<const char> letters, int letterChanges) {
   return LettersText("New stock letters", letters) + ". Available letter changes " +
          IntToStr(letterChanges);
 }

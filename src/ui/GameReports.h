@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,13 @@ std::string PutWordRefusalText(const TPutWordResult& result, int looseLetters,
                                const std::string& word);
 std::string CellTakenText(TBoardPosition cell);
 // "Letters: A, B, C", with "empty" for an empty place.
-std::string LettersText(const std::string& title, const std::vector<char>& letters);
+std::string LettersText(const std::string& title, std::span<const char> letters);
 
 // "CAT put for 9 points. Score 21. New stock letters: E, R, T"
 std::string WordPutText(const std::string& word, int points, int score,
                         const std::vector<char>& newLetters);
 // "New stock letters: A, B, C, D, E, F, G. Available letter changes 9"
-std::string NewStockLettersText(const std::vector<char>& letters, int letterChanges);
+std::string NewStockLettersText(std::span<const char> letters, int letterChanges);
 // "E changed to X. Available letter changes 9"
 std::string LetterChangedText(char from, char to, int letterChanges);
 // The unbroken run of letters through a cell, across or down, and where it starts: a single

@@ -111,10 +111,7 @@ void TGameSpeech::Report(const std::string& report) {
 }
 
 void TGameSpeech::ReadStock() {
-  std::vector<char> letters;
-  for (int slot = 0; slot < StockSize; ++slot)
-    letters.push_back(Game.StockLetter(slot));
-  Say(SpokenStock(letters));
+  Say(SpokenStock(Game.State().StockLetters()));
 }
 
 void TGameSpeech::ReadWord() {
@@ -143,9 +140,6 @@ void TGameSpeech::ReadPlaced() {
 }
 
 void TGameSpeech::ReadTurn() {
-  std::vector<char> letters;
-  for (int slot = 0; slot < StockSize; ++slot)
-    letters.push_back(Game.StockLetter(slot));
   std::string word;
   if (Game.LooseLettersCount() == 0) {
     // The placed letters have said it already.
@@ -156,6 +150,6 @@ void TGameSpeech::ReadTurn() {
     word = SpokenWord(Game.GetLooseWord());
   }
   const std::string score = ScoreText(TScoreValue{Game.Score(), Game.LooseWordScore()});
-  Say(SpokenStock(letters) + ". " + PlacedText() + ". " + (word.empty() ? "" : word + ". ") +
-      score);
+  Say(SpokenStock(Game.State().StockLetters()) + ". " + PlacedText() + ". " +
+      (word.empty() ? "" : word + ". ") + score);
 }

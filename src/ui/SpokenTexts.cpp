@@ -26,14 +26,8 @@ std::string SpokenStockPlace(char letter, int letterScore) {
   return Letter(letter) + ", scores " + IntToStr(letterScore);
 }
 
-std::string SpokenStock(const std::vector<char>& letters) {
-  std::string text = "Stock letters: ";
-  for (std::size_t place = 0; place < letters.size(); ++place) {
-    if (place > 0)
-      text += ", ";
-    text += letters[place] != 0 ? Letter(letters[place]) : std::string("empty");
-  }
-  return text;
+std::string SpokenStock(std::span<const char> letters) {
+  return LettersText("Stock letters", letters);
 }
 
 std::string SpokenWord(const std::string& word) {

@@ -2,6 +2,7 @@
 // letter first: a player who hears many of them wants the news at the start.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ std::string SpokenCell(TBoardPosition position, TBoardCell cell, int letterScore
 // "C, scores 3" or "empty".
 std::string SpokenStockPlace(char letter, int letterScore);
 // "Stock letters: C, A, empty, ..."
-std::string SpokenStock(const std::vector<char>& letters);
+std::string SpokenStock(std::span<const char> letters);
 // "Word CAT", or "No word" for none.
 std::string SpokenWord(const std::string& word);
 std::string SpokenTypingDirection(bool across);
