@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 
+#include "foundation/FileDescriptor.h"
 #include "foundation/FileWrite.h"
 #include "game/GamePaths.h"
 
@@ -87,26 +88,15 @@ bool ReadAt(int file, void* into, std::size_t size, off_t offset) {
   return true;
 }
 
-class TFile final {
- public:
-  explicit TFile(const std::string& path) : Handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  TFile(const TFile&) = delete;
-  TFile& operator=(const TFile&) = delete;
-  ~TFile() {
-    if (Handle >= 0)
-      ::close(Handle);
-  }
-  int Handle;
-};
-
 bool ReadNodes(const std::string& path, const TWordsList& list, TLexicon& tree) {
-  const TFile file(path);
+  // Without blocking: a pipe put in the file's place must not hold the hint up.
+  const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat info {};
-  if (file.Handle < 0 || ::fstat(file.Handle, &info) != 0 || !S_ISREG(info.st_mode))
+  if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
     return false;
   const auto size = static_cast<std::uint64_t>(info.st_size);
   THeader header{};
-  if (size < sizeof header || !ReadAt(file.Handle, &header, sizeof header, 0))
+  if (size < sizeof header || !ReadAt(file.Get(), &header, sizeof header, 0))
     return false;
   if (std::memcmp(header.Magic, Magic, sizeof Magic) != 0 || header.ByteOrder != ByteOrderMark ||
       header.NodeSize != TLexicon::NodeSize || header.NodesCount > MaxNodesCount ||
@@ -120,7 +110,7 @@ bool ReadNodes(const std::string& path, const TWordsList& list, TLexicon& tree) 
   if (MarkOf(list, count) != mark)
     return false;
   const std::span<std::byte> nodes = tree.NodeBuffer(header.NodesCount);
-  if (!ReadAt(file.Handle, nodes.data(), nodes.size(), sizeof header) ||
+  if (!ReadAt(file.Get(), nodes.data(), nodes.size(), sizeof header) ||
       HashBytes(nodes) != header.NodesHash)
     return false;
   return tree.TakeNodes(count);

@@ -1,6 +1,7 @@
 #include "game/WordTreeFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -139,6 +140,10 @@ TEST_F(WordTreeFileTest, ADamagedFileIsRefused) {
   fs::remove(Path);
   EXPECT_FALSE(Read(List));
   fs::create_directory(Path);
+  EXPECT_FALSE(Read(List));
+  // A pipe in the file's place is refused at once, not waited on for a writer.
+  fs::remove(Path);
+  ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
   EXPECT_FALSE(Read(List));
 }
 
