@@ -11,6 +11,7 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
   libfontconfig-dev
   wamerican-small wamerican wamerican-huge wbritish wfrench wngerman witalian wdutch
   wportuguese hunspell-es hunspell-de-de scowl base-files fonts-wine xvfb xauth xdotool
+  qt6-l10n-tools qt6-translations-l10n
   libx11-dev)
 # The Debian package: dpkg-buildflags and dpkg-shlibdeps.
 if [ "${1:-build}" != build ]; then

@@ -21,6 +21,7 @@
 #include "install/InstallerMode.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/Fonts.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void StartApplication(TRun& run, int& argc, char** argv) {
     run.Application.emplace(argc, argv);
   }
   fonts.ApplicationMade();
+  LoadQtTranslation(PlayerLocale());
   run.Application->SetTitle("Corvelline");
   run.Application->setWindowIcon(ApplicationIconForFirstShow());
   // The desktop matches the running windows to the installed entry and its icon by this name.
@@ -164,6 +166,8 @@ void RunWindows(TRun& run) {
 }
 
 int RunProgram(int& argc, char** argv, const TRunSteps& steps) {
+  // The player's language, for the command line's answers already.
+  LoadGameTranslation(PlayerLocale(), GetProgramPath() + "translations/");
   const std::string command = CommandName(argc, argv);
   const TStart start =
       ReadCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
