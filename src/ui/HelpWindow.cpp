@@ -10,6 +10,7 @@
 #include "foundation/Dialogs.h"
 #include "foundation/Program.h"
 #include "ui/Application.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -59,9 +60,10 @@ void THelpWindow::ShowTopic(int topic) {
 
 std::string HelpFilePath() {
   const TApplication* application = Application();
+  // The help in the game's language where it is written, the English one otherwise.
   if (application != nullptr && !application->HelpFile().empty())
-    return application->HelpFile();
-  return GetProgramPath() + "Help.hlp";
+    return InLoadedLanguage(application->HelpFile());
+  return InLoadedLanguage(GetProgramPath() + "Help.hlp");
 }
 
 THelpWindow* ShowHelp(QWidget* owner, int topic) {
