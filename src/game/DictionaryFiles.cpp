@@ -40,7 +40,7 @@ TDictionaryFiles::TDictionaryFiles(TGame& game, IFormValues& form, IGameView* vi
 }
 
 std::string TDictionaryFiles::DefaultName() {
-  return DefaultDictionaryName;
+  return DefaultDictionaryFor(PlayerLocale());
 }
 
 std::string TDictionaryFiles::CurrentDictionaryPath() const {
