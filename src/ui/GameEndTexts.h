@@ -12,8 +12,8 @@
 
 inline const std::string GameOverCaption = "Game over";
 // Shown in the player's language where they are shown: Tr("Dialogs", ...c_str()).
-inline const std::string BestScoresCaption = TR_NOOP("Dialogs", "Best scores");
-inline const std::string PlayerNameQuestion = TR_NOOP("Dialogs", "Your name for the best scores:");
+inline const std::string BestScoresCaption = TR_NOOP("GameEnd", "Best scores");
+inline const std::string PlayerNameQuestion = TR_NOOP("GameEnd", "Your name for the best scores:");
 // Why a key's move on a finished board is refused.
 inline const std::string GameIsOverSpoken = "The game is over";
 
