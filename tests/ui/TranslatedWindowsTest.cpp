@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "FormControls.h"
 #include "QtPrinters.h"
@@ -156,3 +160,95 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsTest,
                          [](const testing::TestParamInfo<TLanguage>& info) {
                            return std::string(info.param.Name);
                          });
+
+namespace {
+
+// The locale's variables as a player's desktop sets them, and the test's own back afterwards.
+class TLocaleVariables {
+ public:
+  explicit TLocaleVariables(std::initializer_list<std::pair<const char*, const char*>> set) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* value = std::getenv(name);
+      Saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+      ::unsetenv(name);
+    }
+    for (const auto& [name, value] : set)
+      ::setenv(name, value, 1);
+  }
+  ~TLocaleVariables() {
+    for (const auto& [name, value] : Saved) {
+      if (value)
+        ::setenv(name, value->c_str(), 1);
+      else
+        ::unsetenv(name);
+    }
+  }
+  TLocaleVariables(const TLocaleVariables&) = delete;
+  TLocaleVariables& operator=(const TLocaleVariables&) = delete;
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> Saved;
+};
+
+// A program folder with the shipped French and English dictionaries and no options file.
+class FirstStartTest : public testing::Test {
+ protected:
+  FirstStartTest() {
+    const std::filesystem::path shipped =
+        std::filesystem::path(Translations).parent_path().parent_path() / "CorvellineDictionaries";
+    const std::filesystem::path own = Folder.path().toStdString() + "/CorvellineDictionaries";
+    std::filesystem::create_directories(own);
+    for (const char* name : {"English", "French"}) {
+      for (const char* extension : {".cvd", ".txt", ".tree"})
+        std::filesystem::copy_file(shipped / (std::string(name) + extension),
+                                   own / (std::string(name) + extension));
+    }
+    SetProgramFileName(Folder.path().toStdString() + "/Corvelline");
+  }
+  ~FirstStartTest() override {
+    UnloadTranslations();
+    SetProgramFileName("");
+  }
+
+  // The start as the program makes it: the locale's language, then the window.
+  void Start() {
+    LoadGameTranslation(PlayerLocale(), Translations);
+    Form.emplace();
+    Form->BeforeRun();
+  }
+
+  std::vector<std::string> MenuTitles() const {
+    std::vector<std::string> titles;
+    for (const QAction* menu : Form->menuBar()->actions())
+      titles.push_back(menu->text().toStdString());
+    return titles;
+  }
+
+  QTemporaryDir Folder;
+  TRecordingPresenter Presenter;
+  std::optional<TCorvellineForm> Form;
+};
+
+}  // namespace
+
+TEST_F(FirstStartTest, UnderAFrenchLocaleTheMenusAndTheDictionaryAreFrench) {
+  const TLocaleVariables french({{"LANG", "fr_FR.UTF-8"}});
+  Start();
+  EXPECT_EQ(LoadedLanguage(), "fr");
+  const std::vector<std::string> english = {"&Work", "&Help"};
+  EXPECT_NE(MenuTitles(), english);
+  EXPECT_EQ(Form->GameFiles().Dictionary.DictionaryName, "French.cvd");
+  EXPECT_EQ(FindControl<QLineEdit>(*Form, "DictionaryEdit")->text(), "French");
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
+
+TEST_F(FirstStartTest, UnderTheCLocaleEverythingIsEnglishEvenWithALanguageListed) {
+  const TLocaleVariables plain({{"LANG", "C"}, {"LANGUAGE", "fr"}});
+  Start();
+  EXPECT_EQ(LoadedLanguage(), "en");
+  EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&Work", "&Help"}));
+  EXPECT_EQ(FindControl<QCheckBox>(*Form, "AddToWordsListCheckBox")->text(),
+            "Automatically add unknown words to words list");
+  EXPECT_EQ(Form->GameFiles().Dictionary.DictionaryName, "English.cvd");
+  EXPECT_TRUE(Presenter.Reports.empty());
+}
