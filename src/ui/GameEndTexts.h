@@ -10,7 +10,7 @@
 #include "foundation/Translate.h"
 #include "game/BestScores.h"
 
-inline const std::string GameOverCaption = "Game over";
+inline const std::string GameOverCaption = TR_NOOP("GameEnd", "Game over");
 // Shown in the player's language where they are shown: Tr("Dialogs", ...c_str()).
 inline const std::string BestScoresCaption = TR_NOOP("GameEnd", "Best scores");
 inline const std::string PlayerNameQuestion = TR_NOOP("GameEnd", "Your name for the best scores:");
