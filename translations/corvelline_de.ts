@@ -155,6 +155,11 @@ Try &apos;%1 --help&apos; for more information.
         <translation>%1: Das Spiel läuft bereits, und sein Fenster war nicht erreichbar
 </translation>
     </message>
+    <message>
+        <source>Version %1, released at %2</source>
+        <extracomment>%1 is the version number, %2 the day it was released.</extracomment>
+        <translation>Version %1, erschienen am %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -193,14 +198,6 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>Load dictionary</source>
         <translation>Wörterbuch laden</translation>
-    </message>
-    <message>
-        <source>Best scores</source>
-        <translation>Bestenliste</translation>
-    </message>
-    <message>
-        <source>Your name for the best scores:</source>
-        <translation>Ihr Name für die Bestenliste:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -403,6 +400,18 @@ Das Programm muss beendet werden.</translation>
         <source>%1, %2 x %3, %4</source>
         <extracomment>%1 is the dictionary, the board is %2 columns by %3 rows, %4 &quot;any words&quot; or &quot;known words only&quot;.</extracomment>
         <translation>%1, %2 x %3, %4</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Your name for the best scores:</source>
+        <translation>Ihr Name für die Bestenliste:</translation>
     </message>
 </context>
 <context>
@@ -842,11 +851,12 @@ Overwrite it?</source>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded, and saving would have replaced it with the words added since.</source>
-        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is a file name.</extracomment>
         <translation>Die Wortliste „%1“ wurde nicht gespeichert: Sie ließ sich beim Laden des Wörterbuchs nicht lesen, und das Speichern hätte sie durch die seither hinzugefügten Wörter ersetzt.</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded (%2), and saving would have replaced it with the words added since.</source>
+        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
         <translation>Die Wortliste „%1“ wurde nicht gespeichert: Sie ließ sich beim Laden des Wörterbuchs nicht lesen (%2), und das Speichern hätte sie durch die seither hinzugefügten Wörter ersetzt.</translation>
     </message>
     <message>
@@ -1017,6 +1027,34 @@ Er wird auf den Standardwert gesetzt.
     <message>
         <source>Turn redone</source>
         <translation>Zug wiederholt</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>Das Spiel ist zu Ende</translation>
+    </message>
+    <message>
+        <source>The letter cannot move there</source>
+        <translation>Der Buchstabe kann nicht dorthin</translation>
+    </message>
+    <message>
+        <source>No loose letter here</source>
+        <translation>Hier liegt kein loser Buchstabe</translation>
+    </message>
+    <message>
+        <source>No loose letter to take back</source>
+        <translation>Kein loser Buchstabe zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>No empty stock place</source>
+        <translation>Kein freier Vorratsplatz</translation>
+    </message>
+    <message>
+        <source>No letter in this stock place</source>
+        <translation>Auf diesem Vorratsplatz liegt kein Buchstabe</translation>
+    </message>
+    <message>
+        <source>No letter change for this place</source>
+        <translation>Kein Buchstabenwechsel für diesen Platz</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,11 @@ Saisissez « %1 --help » pour plus d&apos;informations.
         <translation>%1 : le jeu tourne déjà, et sa fenêtre n&apos;a pas pu être jointe
 </translation>
     </message>
+    <message>
+        <source>Version %1, released at %2</source>
+        <extracomment>%1 is the version number, %2 the day it was released.</extracomment>
+        <translation>Version %1, publiée le %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -193,14 +198,6 @@ Saisissez « %1 --help » pour plus d&apos;informations.
     <message>
         <source>Load dictionary</source>
         <translation>Charger un dictionnaire</translation>
-    </message>
-    <message>
-        <source>Best scores</source>
-        <translation>Meilleurs scores</translation>
-    </message>
-    <message>
-        <source>Your name for the best scores:</source>
-        <translation>Votre nom pour les meilleurs scores&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -403,6 +400,18 @@ Le programme doit être arrêté.</translation>
         <source>%1, %2 x %3, %4</source>
         <extracomment>%1 is the dictionary, the board is %2 columns by %3 rows, %4 &quot;any words&quot; or &quot;known words only&quot;.</extracomment>
         <translation>%1, %2 x %3, %4</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Your name for the best scores:</source>
+        <translation>Votre nom pour les meilleurs scores&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -842,11 +851,12 @@ Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded, and saving would have replaced it with the words added since.</source>
-        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is a file name.</extracomment>
         <translation>La liste de mots «&#xa0;%1&#xa0;» n&apos;a pas été enregistrée&#xa0;: elle n&apos;a pas pu être lue au chargement du dictionnaire, et l&apos;enregistrer l&apos;aurait remplacée par les seuls mots ajoutés depuis.</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded (%2), and saving would have replaced it with the words added since.</source>
+        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
         <translation>La liste de mots «&#xa0;%1&#xa0;» n&apos;a pas été enregistrée&#xa0;: elle n&apos;a pas pu être lue au chargement du dictionnaire (%2), et l&apos;enregistrer l&apos;aurait remplacée par les seuls mots ajoutés depuis.</translation>
     </message>
     <message>
@@ -1017,6 +1027,34 @@ Elle prendra la valeur par défaut.
     <message>
         <source>Turn redone</source>
         <translation>Tour rétabli</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partie est terminée</translation>
+    </message>
+    <message>
+        <source>The letter cannot move there</source>
+        <translation>La lettre ne peut pas aller là</translation>
+    </message>
+    <message>
+        <source>No loose letter here</source>
+        <translation>Aucune lettre mobile ici</translation>
+    </message>
+    <message>
+        <source>No loose letter to take back</source>
+        <translation>Aucune lettre mobile à reprendre</translation>
+    </message>
+    <message>
+        <source>No empty stock place</source>
+        <translation>Aucune place libre sur le chevalet</translation>
+    </message>
+    <message>
+        <source>No letter in this stock place</source>
+        <translation>Aucune lettre à cette place du chevalet</translation>
+    </message>
+    <message>
+        <source>No letter change for this place</source>
+        <translation>Aucun changement de lettre pour cette place</translation>
     </message>
 </context>
 </TS>

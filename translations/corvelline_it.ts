@@ -155,6 +155,11 @@ Usa &apos;%1 --help&apos; per maggiori informazioni.
         <translation>%1: il gioco è già in esecuzione, ma non si è potuto raggiungere la sua finestra
 </translation>
     </message>
+    <message>
+        <source>Version %1, released at %2</source>
+        <extracomment>%1 is the version number, %2 the day it was released.</extracomment>
+        <translation>Versione %1, pubblicata il %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -193,14 +198,6 @@ Usa &apos;%1 --help&apos; per maggiori informazioni.
     <message>
         <source>Load dictionary</source>
         <translation>Carica dizionario</translation>
-    </message>
-    <message>
-        <source>Best scores</source>
-        <translation>Migliori punteggi</translation>
-    </message>
-    <message>
-        <source>Your name for the best scores:</source>
-        <translation>Il tuo nome per i migliori punteggi:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -403,6 +400,18 @@ Il programma deve essere chiuso.</translation>
         <source>%1, %2 x %3, %4</source>
         <extracomment>%1 is the dictionary, the board is %2 columns by %3 rows, %4 &quot;any words&quot; or &quot;known words only&quot;.</extracomment>
         <translation>%1, %2 x %3, %4</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Migliori punteggi</translation>
+    </message>
+    <message>
+        <source>Your name for the best scores:</source>
+        <translation>Il tuo nome per i migliori punteggi:</translation>
     </message>
 </context>
 <context>
@@ -842,11 +851,12 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded, and saving would have replaced it with the words added since.</source>
-        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is a file name.</extracomment>
         <translation>L&apos;elenco parole &quot;%1&quot; non è stato salvato: non si è potuto leggerlo quando è stato caricato il dizionario, e salvarlo lo avrebbe sostituito con le sole parole aggiunte da allora.</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded (%2), and saving would have replaced it with the words added since.</source>
+        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
         <translation>L&apos;elenco parole &quot;%1&quot; non è stato salvato: non si è potuto leggerlo quando è stato caricato il dizionario (%2), e salvarlo lo avrebbe sostituito con le sole parole aggiunte da allora.</translation>
     </message>
     <message>
@@ -1017,6 +1027,34 @@ Verrà impostato al valore predefinito.
     <message>
         <source>Turn redone</source>
         <translation>Turno ripetuto</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partita è finita</translation>
+    </message>
+    <message>
+        <source>The letter cannot move there</source>
+        <translation>La lettera non può andare lì</translation>
+    </message>
+    <message>
+        <source>No loose letter here</source>
+        <translation>Nessuna lettera mobile qui</translation>
+    </message>
+    <message>
+        <source>No loose letter to take back</source>
+        <translation>Nessuna lettera mobile da riprendere</translation>
+    </message>
+    <message>
+        <source>No empty stock place</source>
+        <translation>Nessun posto libero sul leggio</translation>
+    </message>
+    <message>
+        <source>No letter in this stock place</source>
+        <translation>Nessuna lettera in questo posto del leggio</translation>
+    </message>
+    <message>
+        <source>No letter change for this place</source>
+        <translation>Nessun cambio di lettera per questo posto</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,11 @@ Experimente &apos;%1 --help&apos; para mais informações.
         <translation>%1: o jogo já está a correr, e não foi possível chegar à sua janela
 </translation>
     </message>
+    <message>
+        <source>Version %1, released at %2</source>
+        <extracomment>%1 is the version number, %2 the day it was released.</extracomment>
+        <translation>Versão %1, publicada a %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -193,14 +198,6 @@ Experimente &apos;%1 --help&apos; para mais informações.
     <message>
         <source>Load dictionary</source>
         <translation>Carregar dicionário</translation>
-    </message>
-    <message>
-        <source>Best scores</source>
-        <translation>Melhores pontuações</translation>
-    </message>
-    <message>
-        <source>Your name for the best scores:</source>
-        <translation>O seu nome para as melhores pontuações:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -403,6 +400,18 @@ O programa tem de ser terminado.</translation>
         <source>%1, %2 x %3, %4</source>
         <extracomment>%1 is the dictionary, the board is %2 columns by %3 rows, %4 &quot;any words&quot; or &quot;known words only&quot;.</extracomment>
         <translation>%1, %2 x %3, %4</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fim do jogo</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Melhores pontuações</translation>
+    </message>
+    <message>
+        <source>Your name for the best scores:</source>
+        <translation>O seu nome para as melhores pontuações:</translation>
     </message>
 </context>
 <context>
@@ -842,11 +851,12 @@ Quer substituí-lo?</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded, and saving would have replaced it with the words added since.</source>
-        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is a file name.</extracomment>
         <translation>A lista de palavras &quot;%1&quot; não foi guardada: não foi possível lê-la quando o dicionário foi carregado, e guardá-la tê-la-ia substituído pelas palavras acrescentadas desde então.</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded (%2), and saving would have replaced it with the words added since.</source>
+        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
         <translation>A lista de palavras &quot;%1&quot; não foi guardada: não foi possível lê-la quando o dicionário foi carregado (%2), e guardá-la tê-la-ia substituído pelas palavras acrescentadas desde então.</translation>
     </message>
     <message>
@@ -1017,6 +1027,34 @@ Vai ser usado o valor predefinido.
     <message>
         <source>Turn redone</source>
         <translation>Jogada refeita</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>O jogo terminou</translation>
+    </message>
+    <message>
+        <source>The letter cannot move there</source>
+        <translation>A letra não pode ir para ali</translation>
+    </message>
+    <message>
+        <source>No loose letter here</source>
+        <translation>Nenhuma letra solta aqui</translation>
+    </message>
+    <message>
+        <source>No loose letter to take back</source>
+        <translation>Nenhuma letra solta para retirar</translation>
+    </message>
+    <message>
+        <source>No empty stock place</source>
+        <translation>Nenhum lugar livre na reserva</translation>
+    </message>
+    <message>
+        <source>No letter in this stock place</source>
+        <translation>Nenhuma letra neste lugar da reserva</translation>
+    </message>
+    <message>
+        <source>No letter change for this place</source>
+        <translation>Nenhuma troca de letra para este lugar</translation>
     </message>
 </context>
 </TS>

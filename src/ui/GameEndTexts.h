@@ -11,7 +11,7 @@
 #include "game/BestScores.h"
 
 inline const std::string GameOverCaption = TR_NOOP("GameEnd", "Game over");
-// Shown in the player's language where they are shown: Tr("Dialogs", ...c_str()).
+// Shown in the player's language where they are shown: Tr("GameEnd", ...c_str()).
 inline const std::string BestScoresCaption = TR_NOOP("GameEnd", "Best scores");
 inline const std::string PlayerNameQuestion = TR_NOOP("GameEnd", "Your name for the best scores:");
 // Why a key's move on a finished board is refused.

@@ -226,10 +226,7 @@ TEST_F(TranslatedFormsTest, EachLanguageKeepsTheMenusAcceleratorsUnique) {
   for (const char* language : {"en", "fr", "de", "es", "it", "nl", "pt"}) {
     SCOPED_TRACE(language);
     if (std::strcmp(language, "en") != 0) {
-      const std::string file = GameTranslationFile(CORVELLINE_TRANSLATIONS_DIR, language);
-      if (!std::ifstream(file).good())
-        continue;
-      LoadGameTranslation({language, ""}, CORVELLINE_TRANSLATIONS_DIR);
+      ASSERT_TRUE(LoadGameTranslation({language, ""}, CORVELLINE_GAME_TRANSLATIONS_DIR));
     }
     {
       TCorvellineForm form;
