@@ -155,6 +155,11 @@ Prueba &apos;%1 --help&apos; para más información.
         <translation>%1: el juego ya está en marcha y no se ha podido llegar a su ventana
 </translation>
     </message>
+    <message>
+        <source>Version %1, released at %2</source>
+        <extracomment>%1 is the version number, %2 the day it was released.</extracomment>
+        <translation>Versión %1, publicada el %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -193,14 +198,6 @@ Prueba &apos;%1 --help&apos; para más información.
     <message>
         <source>Load dictionary</source>
         <translation>Cargar diccionario</translation>
-    </message>
-    <message>
-        <source>Best scores</source>
-        <translation>Mejores puntuaciones</translation>
-    </message>
-    <message>
-        <source>Your name for the best scores:</source>
-        <translation>Tu nombre para las mejores puntuaciones:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -402,6 +399,18 @@ Program must be terminated.</source>
         <source>%1, %2 x %3, %4</source>
         <extracomment>%1 is the dictionary, the board is %2 columns by %3 rows, %4 &quot;any words&quot; or &quot;known words only&quot;.</extracomment>
         <translation>%1, %2 x %3, %4</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Your name for the best scores:</source>
+        <translation>Tu nombre para las mejores puntuaciones:</translation>
     </message>
 </context>
 <context>
@@ -841,11 +850,12 @@ Overwrite it?</source>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded, and saving would have replaced it with the words added since.</source>
-        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is a file name.</extracomment>
         <translation>La lista de palabras &quot;%1&quot; no se ha guardado: no se pudo leer al cargar el diccionario, y guardarla la habría sustituido por las palabras añadidas desde entonces.</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded (%2), and saving would have replaced it with the words added since.</source>
+        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
         <translation>La lista de palabras &quot;%1&quot; no se ha guardado: no se pudo leer al cargar el diccionario (%2), y guardarla la habría sustituido por las palabras añadidas desde entonces.</translation>
     </message>
     <message>
@@ -1016,6 +1026,34 @@ Se usará el valor predeterminado.
     <message>
         <source>Turn redone</source>
         <translation>Turno rehecho</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>La partida ha terminado</translation>
+    </message>
+    <message>
+        <source>The letter cannot move there</source>
+        <translation>La letra no puede ir ahí</translation>
+    </message>
+    <message>
+        <source>No loose letter here</source>
+        <translation>Aquí no hay ninguna letra suelta</translation>
+    </message>
+    <message>
+        <source>No loose letter to take back</source>
+        <translation>No hay ninguna letra suelta que retirar</translation>
+    </message>
+    <message>
+        <source>No empty stock place</source>
+        <translation>No hay ningún hueco libre en el atril</translation>
+    </message>
+    <message>
+        <source>No letter in this stock place</source>
+        <translation>No hay ninguna letra en este hueco del atril</translation>
+    </message>
+    <message>
+        <source>No letter change for this place</source>
+        <translation>No hay cambio de letra para este hueco</translation>
     </message>
 </context>
 </TS>
