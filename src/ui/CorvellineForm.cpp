@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 #include <cerrno>
 
 #include "foundation/Error.h"
@@ -67,6 +68,10 @@ TCorvellineForm::TCorvellineForm()
   // by as much.
   Client->resize(DesignClientSize);
   const QSize grown = FitCaptions(Client);
+  // The two panels of the left column stay one column wide.
+  const int column = std::max(MainPanel->width(), LettersPanel->width());
+  MainPanel->resize(column, MainPanel->height());
+  LettersPanel->resize(column, LettersPanel->height());
   // The window opens as designed, and PlaceMainWindow fits it to the desktop; the player may
   // make it larger or smaller, down to what a 30 x 30 board needs.
   setMinimumSize(MinClientSize.width() + grown.width(),
