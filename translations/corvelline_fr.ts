@@ -681,11 +681,11 @@ Le programme doit être arrêté.</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation>Lexique</translation>
+        <translation>Dictionnaire</translation>
     </message>
     <message>
         <source>Words list</source>
-        <translation>Liste</translation>
+        <translation>Liste de mots</translation>
     </message>
     <message>
         <source>Automatically add unknown words to words list</source>
