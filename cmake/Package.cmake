@@ -45,6 +45,8 @@ set(CPACK_DEBIAN_DATA_PACKAGE_RECOMMENDS corvelline)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFont.cmake
   ${CMAKE_CURRENT_LIST_DIR}/PackageBinary.cmake)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS xdg-utils)
+# Qt's own texts (the file dialog, the standard buttons) in the player's language come from
+# Debian's translations of Qt; without them those texts stay English.
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

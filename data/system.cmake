@@ -49,6 +49,57 @@ endif()
 
 # The help as it fits this install: the players' own folders, and the package manager to remove it.
 corvelline_help_file(system ${SYSTEM_BUILD_DIR}/Help.hlp)
+set(SYSTEM_HELP_FILES ${SYSTEM_BUILD_DIR}/Help.hlp)
+set(SYSTEM_HELP_NAMES Help.hlp)
+foreach(language ${CORVELLINE_HELP_LANGUAGES})
+  corvelline_help_file(system ${SYSTEM_BUILD_DIR}/Help.${language}.hlp ${language})
+  list(APPEND SYSTEM_HELP_FILES ${SYSTEM_BUILD_DIR}/Help.${language}.hlp)
+  list(APPEND SYSTEM_HELP_NAMES Help.${language}.hlp)
+endforeach()
+
+# The menu entry's and the AppStream text's translations, one pair of files for each language in
+# system/l10n: LANGUAGE.desktop holds the entry's translated lines, LANGUAGE.metainfo.xml the
+# translated summary, a paragraph for each of the description's, and the keywords.
+set(CORVELLINE_DESKTOP_TRANSLATIONS "")
+set(CORVELLINE_METAINFO_SUMMARIES "")
+set(CORVELLINE_METAINFO_PARAGRAPHS1 "")
+set(CORVELLINE_METAINFO_PARAGRAPHS2 "")
+set(CORVELLINE_METAINFO_KEYWORDS "")
+foreach(language ${CORVELLINE_LANGUAGES})
+  set(fragment ${SYSTEM_SOURCE_DIR}/l10n/${language})
+  if(NOT EXISTS ${fragment}.desktop OR NOT EXISTS ${fragment}.metainfo.xml)
+    continue()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fragment}.desktop
+    ${fragment}.metainfo.xml)
+  file(READ ${fragment}.desktop lines)
+  string(STRIP "${lines}" lines)
+  string(APPEND CORVELLINE_DESKTOP_TRANSLATIONS "${lines}\n")
+  file(READ ${fragment}.metainfo.xml text)
+  # The matches come as a list, which a semicolon in a text would split.
+  string(REPLACE ";" "@SEMICOLON@" text "${text}")
+  string(REGEX MATCHALL "<summary xml:lang=[^<]*</summary>" summaries "${text}")
+  string(REGEX MATCHALL "<p xml:lang=[^<]*</p>" paragraphs "${text}")
+  string(REGEX MATCHALL "<keyword xml:lang=[^<]*</keyword>" keywords "${text}")
+  list(LENGTH paragraphs count)
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "${fragment}.metainfo.xml: two paragraphs wanted, ${count} found")
+  endif()
+  list(GET paragraphs 0 first)
+  list(GET paragraphs 1 second)
+  foreach(summary ${summaries})
+    string(APPEND CORVELLINE_METAINFO_SUMMARIES "  ${summary}\n")
+  endforeach()
+  string(APPEND CORVELLINE_METAINFO_PARAGRAPHS1 "    ${first}\n")
+  string(APPEND CORVELLINE_METAINFO_PARAGRAPHS2 "    ${second}\n")
+  foreach(keyword ${keywords})
+    string(APPEND CORVELLINE_METAINFO_KEYWORDS "    ${keyword}\n")
+  endforeach()
+endforeach()
+string(STRIP "${CORVELLINE_DESKTOP_TRANSLATIONS}" CORVELLINE_DESKTOP_TRANSLATIONS)
+foreach(part SUMMARIES PARAGRAPHS1 PARAGRAPHS2 KEYWORDS)
+  string(REPLACE "@SEMICOLON@" ";" CORVELLINE_METAINFO_${part} "${CORVELLINE_METAINFO_${part}}")
+endforeach()
 
 # The entry starts the command by its full path, which only the install knows: /usr/games is
 # not on every PATH (root's, a service's), and an entry whose command is not found is hidden.
@@ -93,7 +144,7 @@ file(WRITE ${SYSTEM_BUILD_DIR}/Corvelline.system
 
 install(TARGETS Corvelline RUNTIME DESTINATION ${CORVELLINE_SYSTEM_DIR})
 install(FILES ${SYSTEM_BUILD_DIR}/Corvelline.system DESTINATION ${CORVELLINE_SYSTEM_DIR})
-install(FILES ${SYSTEM_BUILD_DIR}/Help.hlp ${TAHOMA_FILES} ${TAHOMA_LICENCE}
+install(FILES ${SYSTEM_HELP_FILES} ${TAHOMA_FILES} ${TAHOMA_LICENCE}
   DESTINATION ${CORVELLINE_DATA_DIR} COMPONENT data)
 get_property(SYSTEM_DICTIONARY_FILES GLOBAL PROPERTY CORVELLINE_DICTIONARY_FILES)
 install(FILES ${SYSTEM_DICTIONARY_FILES} DESTINATION ${CORVELLINE_DATA_DIR}/CorvellineDictionaries
@@ -111,7 +162,7 @@ function(corvelline_install_link folder name target)
 endfunction()
 # The command players type, where Debian keeps its games.
 corvelline_install_link(games corvelline ../${CORVELLINE_SYSTEM_DIR}/Corvelline)
-foreach(name Help.hlp tahoma.ttf CorvellineDictionaries)
+foreach(name ${SYSTEM_HELP_NAMES} tahoma.ttf CorvellineDictionaries)
   corvelline_install_link(${CORVELLINE_SYSTEM_DIR} ${name} ../../../${CORVELLINE_DATA_DIR}/${name})
 endforeach()
 

@@ -1,7 +1,6 @@
 # The game's texts in French, German, Spanish, Italian, Dutch and Portuguese: the translators'
 # files (translations/corvelline_LANGUAGE.ts) made into the files the game reads at build time,
 # in a "translations" folder beside the executable.
-set(CORVELLINE_LANGUAGES fr de es it nl pt)
 find_program(CORVELLINE_LRELEASE lrelease HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
   /usr/lib/qt6/bin REQUIRED)
 set(TRANSLATION_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/translations)

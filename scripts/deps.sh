@@ -7,6 +7,7 @@ set -euo pipefail
 # The word lists and the Spanish hunspell dictionary are the sources of the shipped
 # dictionaries; the German hunspell dictionary marks the German abbreviations, and SCOWL's
 # lists the English names. base-files gives the full texts of the licences some of them name.
+# lrelease makes the translations; Debian's translations of Qt give its own texts.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libfontconfig-dev
   wamerican-small wamerican wamerican-huge wbritish wfrench wngerman witalian wdutch

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "foundation/Version.h"
 #include "game/GamePaths.h"
 #include "install/InstallerMode.h"
@@ -30,12 +31,14 @@ std::string AbsolutePath(const std::string& path) {
 
 TStart ReadGameFile(TStart start, const std::string& argument) {
   if (!start.GameFile.empty())
-    return Mistaken("only one saved game can be opened at a time");
+    return Mistaken(Tr("CommandLine", "only one saved game can be opened at a time"));
   if (!IsGameFileName(GetPathExtension(argument)))
-    return Mistaken("'" + argument + "' is not a saved game: its name does not end in .cvg");
+    //: %1 is what the player typed on the command line.
+    return Mistaken(WithArgs(
+        Tr("CommandLine", "'%1' is not a saved game: its name does not end in .cvg"), {argument}));
   // The game becomes the last game, which the options keep one a line.
   if (HoldsLineBreak(argument))
-    return Mistaken("the name of a saved game cannot hold a line break");
+    return Mistaken(Tr("CommandLine", "the name of a saved game cannot hold a line break"));
   start.GameFile = AbsolutePath(argument);
   return start;
 }
@@ -63,8 +66,11 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     std::string display = Environment("WAYLAND_DISPLAY");
     if (display.empty())
       display = Environment("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open a window on the display \"%s\"\n", GuardedCommand.c_str(),
-                 display.c_str());
+    //: %1 is the program's command, %2 the display's name.
+    const std::string text =
+        WithArgs(Tr("CommandLine", "%1: cannot open a window on the display \"%2\"\n"),
+                 {GuardedCommand, display});
+    std::fputs(text.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(NoDisplayExitStatus);
   }
@@ -85,7 +91,7 @@ TStart ReadCommandLine(const std::vector<std::string>& arguments) {
     } else if (!optionsEnded && (argument == "--version" || argument == "-V")) {
       return {TStartKind::Version, {}, {}};
     } else if (!optionsEnded && IsOption(argument)) {
-      return Mistaken("unknown option '" + argument + "'");
+      return Mistaken(WithArgs(Tr("CommandLine", "unknown option '%1'"), {argument}));
     } else if (SameAsciiText(argument, UninstallArgument) && arguments.size() == 1) {
       return start;
     } else {
@@ -98,7 +104,10 @@ TStart ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText(const std::string& command) {
-  return "Usage: " + command + " [OPTION] [GAME.cvg]\n" +
+  //: %1 is the program's command. The option names, /Uninstall and GAME.cvg stay as they are.
+  return WithArgs(
+      Tr("CommandLine",
+         "Usage: %1 [OPTION] [GAME.cvg]\n"
          "Corvelline, a word game: build words on a board from seven stock letters.\n"
          "\n"
          "  GAME.cvg       open this saved game; a game window already open takes it\n"
@@ -107,16 +116,19 @@ std::string HelpText(const std::string& command) {
          "  -V, --version  print the version and end\n"
          "\n"
          "Only one game window runs for a player: a later start brings it to the front.\n"
-         "The manual page corvelline(6) tells where the player's files are kept.\n";
+         "The manual page corvelline(6) tells where the player's files are kept.\n"),
+      {command});
 }
 
 std::string VersionLines() {
   return std::string("Corvelline ") + ProgramVersion + "\n" + VersionText + "\n" +
-         "Licence MIT; the words lists are under their own licences.\n";
+         Tr("CommandLine", "Licence MIT; the words lists are under their own licences.\n");
 }
 
 std::string MistakeText(const std::string& command, const std::string& mistake) {
-  return command + ": " + mistake + "\nTry '" + command + " --help' for more information.\n";
+  //: %1 is the program's command, %2 the mistake.
+  return WithArgs(Tr("CommandLine", "%1: %2\nTry '%1 --help' for more information.\n"),
+                  {command, mistake});
 }
 
 bool HasDisplay() {
@@ -125,8 +137,11 @@ bool HasDisplay() {
 }
 
 std::string NoDisplayText(const std::string& command) {
-  return command + ": no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY " +
-         "are not set)\n";
+  //: %1 is the program's command; DISPLAY and WAYLAND_DISPLAY are the variables' names.
+  return WithArgs(Tr("CommandLine",
+                     "%1: no display to open the game's window on (DISPLAY and "
+                     "WAYLAND_DISPLAY are not set)\n"),
+                  {command});
 }
 
 TDisplayFailureGuard::TDisplayFailureGuard(std::string command) {

@@ -16,6 +16,7 @@
 #include "foundation/Error.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "foundation/Translate.h"
 #include "foundation/Version.h"
 #include "game/GamePaths.h"
 #include "install/InstallerMode.h"
@@ -179,8 +180,11 @@ int RunProgram(int& argc, char** argv, const TRunSteps& steps) {
     // Without a task bar nothing else brings a hidden game back.
     const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
     if (!AskProgramInstance(instance, {start.GameFile, token != nullptr ? token : ""}))
-      std::fprintf(stderr, "%s: the game runs already, and its window could not be reached\n",
-                   command.c_str());
+      std::fputs(WithArgs(Tr("CommandLine",
+                             "%1: the game runs already, and its window could not be reached\n"),
+                          {command})
+                     .c_str(),
+                 stderr);
     EndStartupNotice();
     return 0;
   }
@@ -189,7 +193,7 @@ int RunProgram(int& argc, char** argv, const TRunSteps& steps) {
     run.GameFile = start.GameFile;
     run.InstanceRequests = ListenForProgramInstances(instance);
     Err.Pending = false;
-    GuardReport(ERR_SITE, "Failed to perform.", [&] {
+    GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to perform."), [&] {
       StartApplication(run, argc, argv);
       steps(run);
     });

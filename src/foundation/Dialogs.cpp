@@ -1,5 +1,7 @@
 #include "foundation/Dialogs.h"
 
+#include "foundation/Translate.h"
+
 namespace {
 
 // Used before any window exists: nobody can answer, so every box counts as not shown.
@@ -45,19 +47,20 @@ TBoxAnswer ShowBox(const std::string& caption, const std::string& text, TBoxStyl
 }
 
 void ShowMessageBox(const std::string& text) {
-  ShowBox("Message", text, TBoxButtons::Ok | TBoxIcon::Information);
+  ShowBox(Tr("Dialogs", "Message"), text, TBoxButtons::Ok | TBoxIcon::Information);
 }
 
 void ShowWarningBox(const std::string& text) {
-  ShowBox("Warning", text, TBoxButtons::Ok | TBoxIcon::Exclamation);
+  ShowBox(Tr("Dialogs", "Warning"), text, TBoxButtons::Ok | TBoxIcon::Exclamation);
 }
 
 bool ShowQueryBox(const std::string& text) {
-  return ShowBox("Query", text, TBoxButtons::OkCancel | TBoxIcon::Question) == TBoxAnswer::Ok;
+  return ShowBox(Tr("Dialogs", "Query"), text, TBoxButtons::OkCancel | TBoxIcon::Question) ==
+         TBoxAnswer::Ok;
 }
 
 TSaveAnswer ShowSaveQueryBox(const std::string& text) {
-  switch (ShowBox("Query", text, TBoxButtons::YesNoCancel | TBoxIcon::Question)) {
+  switch (ShowBox(Tr("Dialogs", "Query"), text, TBoxButtons::YesNoCancel | TBoxIcon::Question)) {
     case TBoxAnswer::Yes:
       return TSaveAnswer::Save;
     case TBoxAnswer::No:

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "foundation/Dialogs.h"
+#include "foundation/Translate.h"
 
 TErr Err;
 
@@ -119,7 +120,8 @@ bool TErr::Show(const std::string& finalMessage, bool* noFurtherErrors) {
     return Presenter->ShowError(finalMessage, ContextText(), noFurtherErrors);
   if (noFurtherErrors != nullptr)
     *noFurtherErrors = false;
-  ShowBox("Error", "The error-dialog form is not created. You must create it.", TBoxStyle{});
+  ShowBox(Tr("Dialogs", "Error"),
+          Tr("Messages", "The error-dialog form is not created. You must create it."), TBoxStyle{});
   return false;
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/FileDescriptor.h"
 #include "foundation/FileWrite.h"
 #include "foundation/Path.h"
+#include "foundation/Translate.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void AllowChanges(int directory) {
 }
 
 void ShowDirectoryFailure() {
-  Dialogs().MessageBox("Error", "Failed to process directory.",
+  Dialogs().MessageBox(Tr("Dialogs", "Error"), Tr("Messages", "Failed to process directory."),
                        TBoxButtons::OkCancel | TBoxIcon::Error);
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/Path.h"
+#include "foundation/Translate.h"
 
 TProgram Program;
 
@@ -79,7 +80,7 @@ void TerminateProgram() {
 }
 
 void InterceptAbort() {
-  Err.Show("Abort intercepted.\r\nProgram must be terminated.");
+  Err.Show(TR_NOOP("Errors", "Abort intercepted.\r\nProgram must be terminated."));
   TerminateProgram();
 }
 

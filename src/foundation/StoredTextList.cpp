@@ -12,6 +12,7 @@
 #include "foundation/FileWrite.h"
 #include "foundation/FoldedIndex.h"
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 
 namespace {
@@ -461,7 +462,7 @@ TStoredTextList::~TStoredTextList() = default;
 namespace {
 
 const std::string& LoadFailedMessage() {
-  static const std::string message = "Failed to load file.";
+  static const std::string message = TR_NOOP("Errors", "Failed to load file.");
   return message;
 }
 
@@ -501,7 +502,9 @@ bool TStoredTextList::Save(bool ask) {
   const auto body = [&] {
     // No blank after the closing quote: the question has always read so, and it stays so.
     if (ask && PathExists(FileName) &&
-        !ShowQueryBox("File \"" + FileName + "\"already exists.\nOverwrite it?")) {
+        //: %1 is a file name.
+        !ShowQueryBox(
+            WithArgs(Tr("Messages", "File \"%1\"already exists.\nOverwrite it?"), {FileName}))) {
       declined = true;
       return;
     }
@@ -513,8 +516,9 @@ bool TStoredTextList::Save(bool ask) {
     ClearReadOnlyAttr(FileName);
     WriteFileAtomically(FileName, Sections->Serialize());
   };
-  const bool failed =
-      Quiet ? GuardDrop(ERR_SITE, body) : GuardReport(ERR_SITE, "Failed to save file.", body);
+  const bool failed = Quiet
+                          ? GuardDrop(ERR_SITE, body)
+                          : GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to save file."), body);
   return !failed && !declined;
 }
 
@@ -581,7 +585,7 @@ void TStoredTextList::ReadText(const std::string& section, const std::string& ke
   if (result.empty() && !emptyAllowed)
     return;
   if (static_cast<long long>(result.size()) > maxLength) {
-    ReportInvalidValue(Quiet, ERR_SITE, "Invalid length.", section, key);
+    ReportInvalidValue(Quiet, ERR_SITE, TR_NOOP("Errors", "Invalid length."), section, key);
     return;
   }
   value.assign(result);
@@ -602,7 +606,7 @@ void TStoredTextList::ReadChar(const std::string& section, const std::string& ke
     return;  // keeps the current character, 0 included
   const std::string_view result = *stored;
   if (result.size() >= 2)
-    ReportInvalidValue(Quiet, ERR_SITE, "Invalid length.", section, key);
+    ReportInvalidValue(Quiet, ERR_SITE, TR_NOOP("Errors", "Invalid length."), section, key);
   if (!result.empty())
     value = result.front();
 }
@@ -629,7 +633,7 @@ void TStoredTextList::ReadInt(const std::string& section, const std::string& key
       candidate = parsed;
   }
   if (candidate < minimum || candidate > maximum) {
-    ReportInvalidValue(Quiet, ERR_SITE, "Invalid limits.", section, key);
+    ReportInvalidValue(Quiet, ERR_SITE, TR_NOOP("Errors", "Invalid limits."), section, key);
     return;
   }
   value = candidate;

@@ -13,6 +13,7 @@
 #include "foundation/Error.h"
 #include "foundation/File.h"
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "game/GamePaths.h"
 
 namespace {
@@ -264,7 +265,7 @@ bool TBestScores::Save() {
   if (!Loaded)
     Load();
   if (KeepFile) {
-    GuardReport(ERR_SITE, "Failed to save best scores.", [&] {
+    GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to save best scores."), [&] {
       RAISE_ERR("The damaged best scores file is left as it is.", Store.FileName);
     });
     return false;
@@ -303,7 +304,7 @@ void TBestScores::KeepAside(const std::string& description) {
   const std::string aside = KeptAsidePath(path);
   // Moved away, the file makes room for a fresh one; left where it is, it is never written over.
   KeepFile = GuardRecover(ERR_SITE, [&] { MyRenameFile(path, aside, false); });
-  GuardReport(ERR_SITE, "Failed to load best scores.",
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to load best scores."),
               [&] { RAISE_ERR(description, path, KeepFile ? std::string() : "Kept as " + aside); });
   Store.LoadText({});
 }

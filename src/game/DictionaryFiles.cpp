@@ -10,6 +10,7 @@
 #include "foundation/FileWrite.h"
 #include "foundation/Path.h"
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 #include "game/GamePaths.h"
 #include "game/WordTreeFile.h"
@@ -40,7 +41,7 @@ TDictionaryFiles::TDictionaryFiles(TGame& game, IFormValues& form, IGameView* vi
 }
 
 std::string TDictionaryFiles::DefaultName() {
-  return DefaultDictionaryName;
+  return DefaultDictionaryFor(PlayerLocale());
 }
 
 std::string TDictionaryFiles::CurrentDictionaryPath() const {
@@ -300,11 +301,11 @@ bool TDictionaryFiles::Look(const std::string& path, std::optional<TFileStamp>& 
 void TDictionaryFiles::ForgetDictionary() {
   ClearDictionary();
   ShowDictionaryNames();
-  ShowWarningBox(NoSuchDictionaryText);
+  ShowWarningBox(Tr("Messages", NoSuchDictionaryText));
 }
 
 void TDictionaryFiles::SaveDictionary() {
-  GuardReport(ERR_SITE, "Failed to save dictionary.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to save dictionary."), [&] {
     const TDictionary& dictionary = Game.Dictionary();
     if (!dictionary.WordsListModified || DictionaryName.empty())
       return;
@@ -329,10 +330,18 @@ void TDictionaryFiles::TellWordsListNotSaved(TUnreadWordsList& list) {
   if (list.Told)
     return;
   list.Told = true;
-  std::string reason = list.Reason.empty() ? std::string() : " (" + list.Reason + ")";
-  ShowWarningBox("The words list \"" + list.Path +
-                 "\" was not saved: it could not be read when the dictionary was loaded" + reason +
-                 ", and saving would have replaced it with the words added since.");
+  //: %1 is a file name, %2 why it could not be read.
+  ShowWarningBox(list.Reason.empty()
+                     ? WithArgs(Tr("Messages",
+                                   "The words list \"%1\" was not saved: it could not be read "
+                                   "when the dictionary was loaded, and saving would have "
+                                   "replaced it with the words added since."),
+                                {list.Path})
+                     : WithArgs(Tr("Messages",
+                                   "The words list \"%1\" was not saved: it could not be read "
+                                   "when the dictionary was loaded (%2), and saving would have "
+                                   "replaced it with the words added since."),
+                                {list.Path, list.Reason}));
 }
 
 void TDictionaryFiles::ShowDictionaryNames() {

@@ -8,6 +8,7 @@
 #include "engine/Game.h"
 #include "engine/GameView.h"
 #include "foundation/StoredTextList.h"
+#include "foundation/Translate.h"
 #include "game/FormValues.h"
 
 class TDictionaryFiles final {
@@ -114,4 +115,5 @@ class TDictionaryFiles final {
   std::optional<TUnreadWordsList> UnreadWordsList;
 };
 
-inline constexpr const char* NoSuchDictionaryText = "There is no such dictionary.";
+inline constexpr const char* NoSuchDictionaryText =
+    TR_NOOP("Messages", "There is no such dictionary.");

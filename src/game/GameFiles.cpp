@@ -6,6 +6,7 @@
 #include "foundation/File.h"
 #include "foundation/Program.h"
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "game/GamePaths.h"
 
 namespace {
@@ -102,7 +103,8 @@ bool IsGameContent(const TStoredTextList& store) {
 }  // namespace
 
 std::string GameTitleText(const std::string& title) {
-  return title.empty() ? "Corvelline" : "Corvelline - " + title;
+  //: The window's caption: %1 is the game's file.
+  return title.empty() ? "Corvelline" : WithArgs(Tr("MainWindow", "Corvelline - %1"), {title});
 }
 
 TGameFiles::TGameFiles(TGame& game, IFormValues& form, IGameView* view)

@@ -58,6 +58,32 @@ std::string DictionariesDirectory() {
   return GetProgramPath() + DictionariesFolderName;
 }
 
+std::string DefaultDictionaryFor(const TPlayerLocale& locale) {
+  struct TLanguageDictionary {
+    std::string_view Language;
+    std::string_view Territory;  // empty: any
+    const char* Name;
+  };
+  static constexpr TLanguageDictionary Dictionaries[] = {
+      {"fr", "", "French.cvd"},
+      {"de", "", "German.cvd"},
+      {"es", "", "Spanish.cvd"},
+      {"it", "", "Italian.cvd"},
+      {"nl", "", "Dutch.cvd"},
+      {"pt", "", "Portuguese.cvd"},
+      {"en", "GB", "British English.cvd"},
+  };
+  for (const TLanguageDictionary& dictionary : Dictionaries) {
+    if (locale.Language != dictionary.Language ||
+        (!dictionary.Territory.empty() && locale.Territory != dictionary.Territory))
+      continue;
+    if (PathExists(PathWithDelimiter(DictionariesDirectory()) + dictionary.Name))
+      return dictionary.Name;
+    break;
+  }
+  return DefaultDictionaryName;
+}
+
 std::string GamesDirectory() {
   return GamesDirectory(IsSystemInstall());
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Translate.h"
+
 inline constexpr const char* DefaultDictionaryName = "English.cvd";
 inline constexpr const char* GameFileExtension = ".cvg";
 
@@ -45,6 +47,11 @@ std::vector<std::string> GameFolders();
 std::string DictionaryPath(const std::string& name);
 // DictionaryPath when something is there; nothing when neither folder has the name.
 std::optional<std::string> ExistingDictionaryPath(const std::string& name, bool systemInstall);
+
+// The dictionary a first start takes: the one in the player's language when the game ships
+// it among its dictionaries, "British English.cvd" for English in Great Britain, and
+// DefaultDictionaryName for every other language or when that file is not there.
+std::string DefaultDictionaryFor(const TPlayerLocale& locale);
 
 // A name that stays inside its folder: not empty, no delimiter, not "." or "..", no NUL.
 // Names read from game, options and dictionary files must pass before they become paths.

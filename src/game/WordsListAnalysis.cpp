@@ -1,6 +1,7 @@
 #include "game/WordsListAnalysis.h"
 
 #include "foundation/Dialogs.h"
+#include "foundation/Translate.h"
 
 namespace {
 
@@ -47,14 +48,16 @@ int TWordsListAnalysis::LetterFigure(int letterIndex) const {
 }
 
 std::string AnalysisReportText(const TWordsListAnalysis& analysis) {
-  std::string text = "Analyze report:";
-  text += "\n\n* Letters = " + std::to_string(analysis.LettersTotal);
-  text += "\n* Number of words, by word length: ";
+  std::string text = Tr("Messages", "Analyze report:");
+  text +=
+      "\n\n* " + WithArgs(Tr("Messages", "Letters = %1"), {std::to_string(analysis.LettersTotal)});
+  text += "\n* " + Tr("Messages", "Number of words, by word length: ");
   for (int n = 1; n <= 10; ++n) {
     text += std::to_string(n) + " = " + std::to_string(analysis.LengthCounts[n]) + "; ";
   }
-  text += "other lengths = " + std::to_string(analysis.LengthCounts[0]) + ";";
-  text += "\n* Letter probabilities (the total is 1000), rounded: ";
+  text +=
+      WithArgs(Tr("Messages", "other lengths = %1;"), {std::to_string(analysis.LengthCounts[0])});
+  text += "\n* " + Tr("Messages", "Letter probabilities (the total is 1000), rounded: ");
   for (int letter = 0; letter < 26; ++letter) {
     text += static_cast<char>('A' + letter);
     text += " = " + std::to_string(analysis.LetterFigure(letter)) + "; ";
@@ -67,6 +70,6 @@ void ShowWordsListAnalysis(const std::vector<std::string>& entries) {
   if (report) {
     ShowMessageBox(*report);
   } else {
-    ShowWarningBox(NothingToAnalyzeText);
+    ShowWarningBox(Tr("Messages", NothingToAnalyzeText));
   }
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Translate.h"
+
 struct TWordsListAnalysis {
   // Entry n (1..10) counts the words of n characters; entry 0 every other length.
   std::array<int, 11> LengthCounts{};
@@ -25,7 +27,8 @@ int CharactersCount(std::string_view entry);
 
 std::string AnalysisReportText(const TWordsListAnalysis& analysis);
 
-inline constexpr const char* NothingToAnalyzeText = "There is nothing to analyze.";
+inline constexpr const char* NothingToAnalyzeText =
+    TR_NOOP("Messages", "There is nothing to analyze.");
 
 // The report, or nothing when the list has no entries or no letter A to Z at all.
 template <class TEntries>

@@ -12,6 +12,7 @@
 #include "foundation/Path.h"
 #include "foundation/Program.h"
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "foundation/WholeFile.h"
 #include "install/InstallerMode.h"
 #include "shell/Launch.h"
@@ -270,7 +271,7 @@ TInstallProcedure::TInstallProcedure(std::string programTitle)
 
 void TInstallProcedure::Execute(const std::string& folder) {
   if (folder.empty()) {
-    ShowWarningBox("(Un)Installation directory is empty.");
+    ShowWarningBox(Tr("Install", "(Un)Installation directory is empty."));
     return;
   }
   if (IsUninstallStart()) {
@@ -282,8 +283,9 @@ void TInstallProcedure::Execute(const std::string& folder) {
 
 void TInstallProcedure::Install(const std::string& parent) {
   GuardReport(ERR_SITE,
-              "Failed to install program. Check to see if you have rights to write in the "
-              "installation directory.",
+              TR_NOOP("Errors",
+                      "Failed to install program. Check to see if you have rights to write in "
+                      "the installation directory."),
               [&] {
                 const std::string source = GetProgramPath();
                 const std::string distributionName = HoldingFolderName(source);
@@ -302,7 +304,9 @@ void TInstallProcedure::Install(const std::string& parent) {
                                       ProgramTitle + GetLinkExtension(executable)),
                                  menuFolder, folder, executable, ProgramTitle);
                 CheckBeforeInstall(source, folder, menuFolder, links);
-                if (!ShowQueryBox("Install the program in directory \"" + folder + "\"?"))
+                //: %1 is a folder.
+                if (!ShowQueryBox(WithArgs(
+                        Tr("Install", "Install the program in directory \"%1\"?"), {folder})))
                   return;
                 const std::vector<std::string> missing = FoldersOnTheWay(folder, distributionName);
                 const TInstallUndo undo(folder, EntryFiles(links, distributionName), missing);
@@ -316,7 +320,7 @@ void TInstallProcedure::Install(const std::string& parent) {
                   throw;
                 }
                 const std::string uninstallCommand = executable + " " + UninstallArgument;
-                GuardReport(ERR_SITE, "Failed to prepare uninstaller.", [&] {
+                GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to prepare uninstaller."), [&] {
                   SetUninstallRecord(ProgramTitle, ProgramTitle, uninstallCommand);
                   AddUninstallFolders(ProgramTitle, ThatExist(missing));
                 });
@@ -325,7 +329,7 @@ void TInstallProcedure::Install(const std::string& parent) {
 }
 
 void TInstallProcedure::Uninstall(const std::string& folder) {
-  GuardReport(ERR_SITE, "Failed to uninstall program.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to uninstall program."), [&] {
     if (folder.empty())
       RAISE_ERR("Uninstallation directory is empty.");
     // Taken before the deletion: a program file that is gone reads differently.
@@ -335,7 +339,9 @@ void TInstallProcedure::Uninstall(const std::string& folder) {
     // would be the applications folder itself.
     if (menuFolderName.empty())
       RAISE_ERR("The installation directory has no name.", folder);
-    if (!ShowQueryBox("Delete directory \"" + folder + "\" (and all contained files)?"))
+    //: %1 is a folder.
+    if (!ShowQueryBox(WithArgs(Tr("Install", "Delete directory \"%1\" (and all contained files)?"),
+                               {folder})))
       return;
     const std::vector<std::string> made = GetUninstallFolders(ProgramTitle);
     DeleteDirectoryNoErrors(folder);
@@ -355,6 +361,7 @@ void TInstallProcedure::Uninstall(const std::string& folder) {
           "The folder name holds a line break, which the uninstall record cannot store: folders "
           "the install made may be left.");
     }
-    ShowMessageBox("Uninstallation successful. Some files that were in use were not deleted.");
+    ShowMessageBox(
+        Tr("Install", "Uninstallation successful. Some files that were in use were not deleted."));
   });
 }

@@ -18,6 +18,7 @@
 #include "foundation/Error.h"
 #include "foundation/File.h"
 #include "foundation/Path.h"
+#include "foundation/Translate.h"
 #include "shell/Arguments.h"
 
 extern char** environ;
@@ -77,7 +78,8 @@ void OpenerEnded(const std::string& file, pid_t opener) {
   int status = 0;
   if (::waitpid(opener, &status, 0) != opener)
     return;
-  GuardReport(ERR_SITE, "Failed to run file.", [&] { CheckOpenerEnd(file, status); });
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to run file."),
+              [&] { CheckOpenerEnd(file, status); });
 }
 
 pid_t SpawnOpener(const std::string& path, const std::string& workingDirectory) {

@@ -10,17 +10,26 @@
 #include <algorithm>
 
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "ui/GameEndTexts.h"
 
 namespace {
 
-const QStringList ScoreColumns = {"Place", "Score", "Words", "Best word",
-                                  "Date",  "Hints", "Undos", "Name"};
-const QStringList StatisticsColumns = {"Dictionary", "Games finished", "Average score",
-                                       "Best score", "Best word ever", "Longest word ever"};
-
 QString Shown(const std::string& text) {
   return QString::fromLocal8Bit(text);
+}
+
+QStringList ScoreColumns() {
+  return {Shown(Tr("BestScores", "Place")), Shown(Tr("BestScores", "Score")),
+          Shown(Tr("BestScores", "Words")), Shown(Tr("BestScores", "Best word")),
+          Shown(Tr("BestScores", "Date")),  Shown(Tr("BestScores", "Hints")),
+          Shown(Tr("BestScores", "Undos")), Shown(Tr("BestScores", "Name"))};
+}
+
+QStringList StatisticsColumns() {
+  return {Shown(Tr("BestScores", "Dictionary")),     Shown(Tr("BestScores", "Games finished")),
+          Shown(Tr("BestScores", "Average score")),  Shown(Tr("BestScores", "Best score")),
+          Shown(Tr("BestScores", "Best word ever")), Shown(Tr("BestScores", "Longest word ever"))};
 }
 
 QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& columns) {
@@ -39,8 +48,8 @@ void SetRow(QTableWidget& table, int row, const std::vector<std::string>& cells)
     table.setItem(row, column, new QTableWidgetItem(Shown(cells[column])));
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, QWidget* buddy) {
-  auto* label = new QLabel(text, parent);
+QLabel* MakeLabel(QWidget* parent, const std::string& text, QWidget* buddy) {
+  auto* label = new QLabel(Shown(text), parent);
   label->setBuddy(buddy);
   return label;
 }
@@ -49,23 +58,24 @@ QLabel* MakeLabel(QWidget* parent, const char* text, QWidget* buddy) {
 
 TBestScoresWindow::TBestScoresWindow(QWidget* parent)
     : QDialog(parent),
-      NoScoresLabel(new QLabel("No game has been finished yet.", this)),
+      NoScoresLabel(new QLabel(Shown(Tr("BestScores", "No game has been finished yet.")), this)),
       TableComboBox(new QComboBox(this)),
-      ScoresTable(MakeTable(this, "ScoresTable", ScoreColumns)),
-      StatisticsTable(MakeTable(this, "StatisticsTable", StatisticsColumns)) {
+      ScoresTable(MakeTable(this, "ScoresTable", ScoreColumns())),
+      StatisticsTable(MakeTable(this, "StatisticsTable", StatisticsColumns())) {
   setObjectName("BestScoresWindow");
-  setWindowTitle(Shown(BestScoresCaption));
+  const QString caption = Shown(Tr("GameEnd", BestScoresCaption.c_str()));
+  setWindowTitle(caption);
   NoScoresLabel->setObjectName("NoScoresLabel");
   TableComboBox->setObjectName("TableComboBox");
-  ScoresTable->setAccessibleName(Shown(BestScoresCaption));
-  StatisticsTable->setAccessibleName("Statistics");
+  ScoresTable->setAccessibleName(caption);
+  StatisticsTable->setAccessibleName(Shown(Tr("BestScores", "Statistics")));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(NoScoresLabel);
-  layout->addWidget(MakeLabel(this, "&Table", TableComboBox));
+  layout->addWidget(MakeLabel(this, Tr("BestScores", "&Table"), TableComboBox));
   layout->addWidget(TableComboBox);
   layout->addWidget(ScoresTable, 3);
-  layout->addWidget(MakeLabel(this, "&Statistics", StatisticsTable));
+  layout->addWidget(MakeLabel(this, Tr("BestScores", "&Statistics"), StatisticsTable));
   layout->addWidget(StatisticsTable, 2);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

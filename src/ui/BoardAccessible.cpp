@@ -2,6 +2,8 @@
 
 #include <QAccessibleTableCellInterface>
 
+#include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "ui/BoardView.h"
 
 namespace {
@@ -103,7 +105,7 @@ void* TBoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QString TBoardAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Name)
-    return "Board";
+    return QString::fromStdString(Tr("Speech", "Board"));
   return QAccessibleWidget::text(type);
 }
 
@@ -139,11 +141,11 @@ int TBoardAccessible::rowCount() const {
 }
 
 QString TBoardAccessible::columnDescription(int column) const {
-  return QString("Column %1").arg(column + 1);
+  return QString::fromStdString(WithArgs(Tr("Speech", "Column %1"), {IntToStr(column + 1)}));
 }
 
 QString TBoardAccessible::rowDescription(int row) const {
-  return QString("Row %1").arg(row + 1);
+  return QString::fromStdString(WithArgs(Tr("Speech", "Row %1"), {IntToStr(row + 1)}));
 }
 
 int TBoardAccessible::childCount() const {

@@ -11,6 +11,7 @@
 #include "foundation/Error.h"
 #include "foundation/File.h"
 #include "foundation/Program.h"
+#include "foundation/Translate.h"
 #include "game/GamePaths.h"
 #include "ui/Accessibility.h"
 #include "ui/Application.h"
@@ -86,7 +87,7 @@ TCorvellineForm::~TCorvellineForm() {
 }
 
 void TCorvellineForm::BeforeRun() {
-  GuardReport(ERR_SITE, "Failed to prepare the main window.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to prepare the main window."), [&] {
     CreateGameFolders();
     Files.OptionsStore.Load();
     PlaceMainWindow();

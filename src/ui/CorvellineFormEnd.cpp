@@ -8,6 +8,7 @@
 #include "engine/DayGame.h"
 #include "engine/GameEnd.h"
 #include "foundation/Error.h"
+#include "foundation/Translate.h"
 #include "game/BestScores.h"
 #include "ui/BestScoresWindow.h"
 #include "ui/BoardView.h"
@@ -23,8 +24,8 @@ std::string Trimmed(const std::string& text) {
   return QString::fromLocal8Bit(text).trimmed().toLocal8Bit().toStdString();
 }
 
-QAction* AddItem(QMenu* menu, QAction* before, const char* name, const char* caption) {
-  auto* item = new QAction(caption, menu);
+QAction* AddItem(QMenu* menu, QAction* before, const char* name, const std::string& caption) {
+  auto* item = new QAction(QString::fromStdString(caption), menu);
   item->setObjectName(name);
   menu->insertAction(before, item);
   return item;
@@ -36,8 +37,9 @@ void TCorvellineForm::BuildGameEnd() {
   Turns = new TTurnCommands(*WorkMenu, HideMenu, Moves, *Speech, *HintsCountLabel, this);
   EndCheck = new TGameOverCheck(
       Game, *HintSearch, [this] { GameOver(); }, this);
-  GameOfTheDayMenu = AddItem(WorkMenu, HideMenu, "GameOfTheDayMenu", "Game of the day");
-  BestScoresMenu = AddItem(WorkMenu, HideMenu, "BestScoresMenu", "Best scores");
+  GameOfTheDayMenu =
+      AddItem(WorkMenu, HideMenu, "GameOfTheDayMenu", Tr("MainWindow", "Game of the day"));
+  BestScoresMenu = AddItem(WorkMenu, HideMenu, "BestScoresMenu", Tr("MainWindow", "Best scores"));
   WorkMenu->insertSeparator(HideMenu);
   connect(GameOfTheDayMenu, &QAction::triggered, this, &TCorvellineForm::GameOfTheDayMenuClick);
   connect(BestScoresMenu, &QAction::triggered, this, &TCorvellineForm::BestScoresMenuClick);
@@ -71,7 +73,7 @@ void TCorvellineForm::GameChanged(TMoveKind kind) {
 }
 
 void TCorvellineForm::GameOver() {
-  GuardReport(ERR_SITE, "Failed to count the finished game.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to count the finished game."), [&] {
     // Counted once: the moves, the hint and the undo stop here, and a load of the finished
     // game later only shows it.
     MarkGameFinished(Game);
@@ -82,11 +84,12 @@ void TCorvellineForm::GameOver() {
     scores.Load();
     const std::optional<int> place = scores.RankOf(key, summary.Score);
     const std::vector<std::string> lines = GameOverLines(summary, place);
+    const std::string caption = Tr("GameEnd", GameOverCaption.c_str());
     std::vector<std::string> spoken = lines;
-    spoken.insert(spoken.begin(), GameOverCaption);
+    spoken.insert(spoken.begin(), caption);
     Speech->Announce(SpokenLines(spoken));
     const bool newGame =
-        ShowBox(GameOverCaption, JoinTexts(lines, "\n"),
+        ShowBox(caption, JoinTexts(lines, "\n"),
                 TBoxButtons::NewGameClose | TBoxIcon::Information) == TBoxAnswer::Yes;
     const std::string name = place ? AskPlayerName() : DefaultPlayerName();
     scores.AddFinishedGame(key, ScoreRowOf(summary, TodayText(), name), summary.LongestWord);
@@ -102,14 +105,15 @@ void TCorvellineForm::GameOver() {
 std::string TCorvellineForm::AskPlayerName() {
   const std::string offered = DefaultPlayerName();
   const std::optional<std::string> name =
-      ShowTextQuery(BestScoresCaption, PlayerNameQuestion, offered, MaxPlayerNameLength);
+      ShowTextQuery(Tr("GameEnd", BestScoresCaption.c_str()),
+                    Tr("GameEnd", PlayerNameQuestion.c_str()), offered, MaxPlayerNameLength);
   // A row always has a name: cancelled or left empty, it is the login's.
   const std::string given = name ? Trimmed(*name) : std::string();
   return given.empty() ? offered : given;
 }
 
 void TCorvellineForm::GameOfTheDayMenuClick() {
-  GuardReport(ERR_SITE, "Failed to start the game of the day.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to start the game of the day."), [&] {
     ReplaceGame([&] {
       // Without its dictionary the day has no letters to deal; the new game has said why.
       if (!Files.NewGame() || Files.Dictionary.DictionaryName.empty())
@@ -118,13 +122,14 @@ void TCorvellineForm::GameOfTheDayMenuClick() {
       StartGameOfTheDay(Game, today, Files.Dictionary.DictionaryName);
       // Another dictionary would draw other letters than every other player's.
       EnableLoadDictionary(false);
-      ShowGameTitle("Game of the day " + today);
+      //: The window's title; %1 is the date.
+      ShowGameTitle(WithArgs(Tr("MainWindow", "Game of the day %1"), {today}));
     });
   });
 }
 
 void TCorvellineForm::BestScoresMenuClick() {
-  GuardReport(ERR_SITE, "Failed to show best scores.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to show best scores."), [&] {
     // A damaged file is reported and kept aside here; the window then shows a fresh start.
     TBestScores scores;
     scores.Load();

@@ -6,6 +6,7 @@
 
 #include "engine/BestWords.h"
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "ui/BoardView.h"
 #include "ui/CorvellineForm.h"
 #include "ui/GameReports.h"
@@ -27,7 +28,7 @@ void TCorvellineForm::BuildHint() {
   HintSearch =
       std::make_unique<THintSearch>(this, [this] { return Files.Dictionary.WordTreePath(); });
   // Ctrl+H: no letter typed on the board needs it, so it works from the board too.
-  HintMenu = new QAction("Hint", this);
+  HintMenu = new QAction(QString::fromStdString(Tr("MainWindow", "Hint")), this);
   HintMenu->setObjectName("HintMenu");
   HintMenu->setShortcut(QKeySequence("Ctrl+H"));
   WorkMenu->insertAction(HideMenu, HintMenu);
@@ -47,7 +48,7 @@ void TCorvellineForm::HintMenuClick() {
     GiveHint();
     return;
   }
-  ShowHintLine("Hint: looking for words...");
+  ShowHintLine(Tr("MainWindow", "Hint: looking for words..."));
   HintSearch->Prepare(Game.Dictionary().WordsList, [this] {
     // A move made meanwhile, or another game, asks another question.
     if (HintAskedFor && *HintAskedFor == Game.State())
@@ -101,6 +102,8 @@ void TCorvellineForm::ShowHintLine(const std::string& text) {
 
 void TCorvellineForm::ShowHintsCount(int count) {
   if (HintsCountLabel != nullptr)
-    ShowLabelText(HintsCountLabel, count > 0 ? "Hints taken: " + IntToStr(count) : "");
+    ShowLabelText(
+        HintsCountLabel,
+        count > 0 ? WithArgs(Tr("MainWindow", "Hints taken: %1"), {IntToStr(count)}) : "");
   Speech->ShowHintsCount(count);
 }

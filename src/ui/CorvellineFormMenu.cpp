@@ -11,6 +11,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/Path.h"
+#include "foundation/Translate.h"
 #include "game/GamePaths.h"
 #include "game/WordsListAnalysis.h"
 #include "ui/Application.h"
@@ -21,9 +22,14 @@
 
 namespace {
 
-const std::string GameFilter = std::string("Corvelline game (") + "*.cvg" + ")|" + "*.cvg";
-const std::string DictionaryFilter =
-    std::string("Corvelline dictionary (") + "*.cvd" + ")|" + "*.cvd";
+// The patterns stay as they are; only the description is the player's language.
+std::string GameFilter() {
+  return WithArgs(Tr("Dialogs", "Corvelline game (%1)"), {"*.cvg"}) + "|*.cvg";
+}
+
+std::string DictionaryFilter() {
+  return WithArgs(Tr("Dialogs", "Corvelline dictionary (%1)"), {"*.cvd"}) + "|*.cvd";
+}
 
 // Space on a button or a combo box is the control's own, not the Hide shortcut's.
 class TSpaceForControls final : public QObject {
@@ -43,8 +49,9 @@ class TSpaceForControls final : public QObject {
   }
 };
 
-QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = "") {
-  QAction* item = menu->addAction(caption);
+QAction* AddItem(QMenu* menu, const char* name, const std::string& caption,
+                 const char* shortcut = "") {
+  QAction* item = menu->addAction(QString::fromStdString(caption));
   item->setObjectName(name);
   if (*shortcut != '\0')
     item->setShortcut(QKeySequence(shortcut));
@@ -55,28 +62,32 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char*
 
 void TCorvellineForm::BuildMainMenu() {
   menuBar()->setObjectName("MainMenu");
-  WorkMenu = menuBar()->addMenu("&Work");
+  WorkMenu = menuBar()->addMenu(QString::fromStdString(Tr("MainWindow", "&Work")));
   WorkMenu->setObjectName("WorkMenu");
-  NewGameMenu = AddItem(WorkMenu, "NewGameMenu", "New game", "Ctrl+N");
+  NewGameMenu = AddItem(WorkMenu, "NewGameMenu", Tr("MainWindow", "New game"), "Ctrl+N");
   WorkMenu->addSeparator();
   // Ctrl+Z brings the last game back rather than undoing a move: the game has always had it so.
-  LoadLastGameMenu = AddItem(WorkMenu, "LoadLastGameMenu", "Load last game", "Ctrl+Z");
-  LoadGameMenu = AddItem(WorkMenu, "LoadGameMenu", "Load game", "L");
-  SaveGameMenu = AddItem(WorkMenu, "SaveGameMenu", "Save game", "S");
+  LoadLastGameMenu =
+      AddItem(WorkMenu, "LoadLastGameMenu", Tr("MainWindow", "Load last game"), "Ctrl+Z");
+  LoadGameMenu = AddItem(WorkMenu, "LoadGameMenu", Tr("MainWindow", "Load game"), "L");
+  SaveGameMenu = AddItem(WorkMenu, "SaveGameMenu", Tr("MainWindow", "Save game"), "S");
   WorkMenu->addSeparator();
-  LoadDictionaryMenu = AddItem(WorkMenu, "LoadDictionaryMenu", "Load dictionary", "D");
-  AnalyzeWordsListMenu = AddItem(WorkMenu, "AnalyzeWordsListMenu", "Analyze words list");
+  LoadDictionaryMenu =
+      AddItem(WorkMenu, "LoadDictionaryMenu", Tr("MainWindow", "Load dictionary"), "D");
+  AnalyzeWordsListMenu =
+      AddItem(WorkMenu, "AnalyzeWordsListMenu", Tr("MainWindow", "Analyze words list"));
   WorkMenu->addSeparator();
-  LetterScoresMenu = AddItem(WorkMenu, "LetterScoresMenu", "Letter scores on tiles");
+  LetterScoresMenu =
+      AddItem(WorkMenu, "LetterScoresMenu", Tr("MainWindow", "Letter scores on tiles"));
   LetterScoresMenu->setCheckable(true);
   LetterScoresMenu->setChecked(true);
   WorkMenu->addSeparator();
-  HideMenu = AddItem(WorkMenu, "HideMenu", "Hide", "Space");
+  HideMenu = AddItem(WorkMenu, "HideMenu", Tr("MainWindow", "Hide"), "Space");
   // The way out comes last, where players look for it; items added later go above it.
   WorkMenu->addSeparator();
-  QuitMenu = AddItem(WorkMenu, "QuitMenu", "Quit", "Ctrl+Q");
+  QuitMenu = AddItem(WorkMenu, "QuitMenu", Tr("MainWindow", "Quit"), "Ctrl+Q");
   // "Help" is a command on the menu bar itself, with no items under it.
-  HelpMenu = menuBar()->addAction("&Help");
+  HelpMenu = menuBar()->addAction(QString::fromStdString(Tr("MainWindow", "&Help")));
   HelpMenu->setObjectName("HelpMenu");
   // The menu shows the bare keys; the second keys still work while the board takes letters.
   LoadGameMenu->setShortcuts({QKeySequence("L"), QKeySequence("Ctrl+O")});
@@ -98,8 +109,9 @@ void TCorvellineForm::BuildChangeLetterMenu() {
   ChangeLetterMenu = new QMenu(this);
   ChangeLetterMenu->setObjectName("ChangeLetterMenu");
   // What the screen reader calls it as it opens.
-  ChangeLetterMenu->setTitle("Change letter to");
-  ChangeLetterMenu->setAccessibleName("Change letter to");
+  const QString title = QString::fromStdString(Tr("MainWindow", "Change letter to"));
+  ChangeLetterMenu->setTitle(title);
+  ChangeLetterMenu->setAccessibleName(title);
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     QAction* item = ChangeLetterMenu->addAction(QString(QChar::fromLatin1(letter)));
     connect(item, &QAction::triggered, this, [this, item] { ChangeLetterMenuClick(item); });
@@ -108,11 +120,13 @@ void TCorvellineForm::BuildChangeLetterMenu() {
 
 void TCorvellineForm::SetUpFileDialogs() {
   // The game file name starts as the games folder's pattern, and so do both game dialogs.
-  OpenDialog = {TFileDialogKind::Open, "Load game", GameFilter, "", "", Files.GameFileName};
-  SaveDialog = {TFileDialogKind::Save, "Save game", GameFilter, "", "", Files.GameFileName};
+  OpenDialog = {TFileDialogKind::Open, Tr("Dialogs", "Load game"), GameFilter(), "", "",
+                Files.GameFileName};
+  SaveDialog = {TFileDialogKind::Save, Tr("Dialogs", "Save game"), GameFilter(), "", "",
+                Files.GameFileName};
   LoadDictionaryOpenDialog = {TFileDialogKind::Open,
-                              "Load dictionary",
-                              DictionaryFilter,
+                              Tr("Dialogs", "Load dictionary"),
+                              DictionaryFilter(),
                               "",
                               "",
                               Files.Dictionary.CurrentDictionaryPath()};
@@ -150,7 +164,7 @@ void TCorvellineForm::ConnectCommands() {
 
 void TCorvellineForm::NewGameMenuClick() {
   // The game calls itself a puzzle here and nowhere else; the message stays as players know it.
-  GuardReport(ERR_SITE, "Failed to create new puzzle.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to create new puzzle."), [&] {
     if (!NewGame())
       return;
     // A missing dictionary has just been reported; looking again would only say so twice.
@@ -160,7 +174,7 @@ void TCorvellineForm::NewGameMenuClick() {
 }
 
 void TCorvellineForm::LoadLastGameMenuClick() {
-  GuardReport(ERR_SITE, "Failed to load last game.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to load last game."), [&] {
     // The last game as it was named when the player asked: saving the modified game first
     // names a new one.
     const std::string lastGame = Files.GameFileName;
@@ -170,7 +184,7 @@ void TCorvellineForm::LoadLastGameMenuClick() {
 }
 
 void TCorvellineForm::LoadGameMenuClick() {
-  GuardReport(ERR_SITE, "Failed to load game.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to load game."), [&] {
     const auto path = Dialogs().ExecuteFileDialog(OpenDialog);
     if (!path)
       return;
@@ -181,7 +195,7 @@ void TCorvellineForm::LoadGameMenuClick() {
 
 bool TCorvellineForm::SaveGameMenuClick() {
   bool confirmed = false;
-  GuardReport(ERR_SITE, "Failed to save game.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to save game."), [&] {
     const auto chosen = Dialogs().ExecuteFileDialog(SaveDialog);
     if (!chosen)
       return;
@@ -198,7 +212,7 @@ bool TCorvellineForm::SaveGameMenuClick() {
 }
 
 void TCorvellineForm::LoadDictionaryMenuClick() {
-  GuardReport(ERR_SITE, "Failed to load dictionary.", [&] {
+  GuardReport(ERR_SITE, TR_NOOP("Errors", "Failed to load dictionary."), [&] {
     LoadDictionaryOpenDialog.FileName = Files.Dictionary.CurrentDictionaryPath();
     const auto path = Dialogs().ExecuteFileDialog(LoadDictionaryOpenDialog);
     if (!path)
@@ -235,7 +249,7 @@ bool TCorvellineForm::AskSaveModifiedGame() {
   // "Save" goes on only once the game is saved: a save that failed, or an overwrite that was
   // declined, asks again, and a save dialog cancelled keeps the game.
   while (Game.GameModified()) {
-    switch (ShowSaveQueryBox("The game has been modified. Save it?")) {
+    switch (ShowSaveQueryBox(Tr("Messages", "The game has been modified. Save it?"))) {
       case TSaveAnswer::Cancel:
         return false;
       case TSaveAnswer::DontSave:

@@ -12,6 +12,7 @@
 
 #include "foundation/Dialogs.h"
 #include "foundation/Program.h"
+#include "foundation/Translate.h"
 #include "ui/Fonts.h"
 
 TErrorForm* ErrorForm = nullptr;
@@ -68,9 +69,10 @@ class TStandardIconEngine final : public QIconEngine {
   QIcon Drawn;
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& caption,
                         QStyle::StandardPixmap picture, QRect geometry) {
-  auto* button = new QPushButton(QIcon(new TStandardIconEngine(parent, picture)), caption, parent);
+  auto* button =
+      new QPushButton(QIcon(new TStandardIconEngine(parent, picture)), ToQt(caption), parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
   return button;
@@ -83,7 +85,7 @@ TErrorForm::TErrorForm(QWidget* mainWindow)
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ModalRunner([](TErrorForm& form) { return form.exec(); }) {
   setObjectName("ErrorForm");
-  setWindowTitle("Error");
+  setWindowTitle(ToQt(Tr("ErrorDialog", "Error")));
   setFont(TahomaFont(DesignFontHeight));
   setFixedSize(340, 265);
   BuildLayout();
@@ -105,22 +107,25 @@ void TErrorForm::BuildLayout() {
   MainMemo->setReadOnly(true);
   MainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MainMemo->setGeometry(5, 5, 330, 120);
-  OkayButton =
-      MakeButton(this, "OkayButton", "&Okay", QStyle::SP_DialogOkButton, {25, 135, 75, 25});
-  OkayNoErrorsButton = MakeButton(this, "OkayNoErrorsButton", "O&kay (no errors)",
-                                  QStyle::SP_DialogYesButton, {110, 135, 120, 25});
-  CancelButton = MakeButton(this, "CancelButton", "&Cancel", QStyle::SP_DialogCancelButton,
-                            {240, 135, 75, 25});
-  TerminateButton = MakeButton(this, "TerminateButton", "&Terminate application immediately",
-                               QStyle::SP_BrowserStop, {70, 170, 200, 25});
-  LogButton = MakeButton(this, "LogButton", "&Log", QStyle::SP_DialogSaveButton, {90, 205, 75, 25});
+  OkayButton = MakeButton(this, "OkayButton", Tr("ErrorDialog", "&Okay"), QStyle::SP_DialogOkButton,
+                          {25, 135, 75, 25});
+  OkayNoErrorsButton =
+      MakeButton(this, "OkayNoErrorsButton", Tr("ErrorDialog", "O&kay (no errors)"),
+                 QStyle::SP_DialogYesButton, {110, 135, 120, 25});
+  CancelButton = MakeButton(this, "CancelButton", Tr("ErrorDialog", "&Cancel"),
+                            QStyle::SP_DialogCancelButton, {240, 135, 75, 25});
+  TerminateButton =
+      MakeButton(this, "TerminateButton", Tr("ErrorDialog", "&Terminate application immediately"),
+                 QStyle::SP_BrowserStop, {70, 170, 200, 25});
+  LogButton = MakeButton(this, "LogButton", Tr("ErrorDialog", "&Log"), QStyle::SP_DialogSaveButton,
+                         {90, 205, 75, 25});
   // No help topic belongs to this dialog, so its help button does nothing.
-  HelpButton =
-      MakeButton(this, "HelpButton", "&Help", QStyle::SP_DialogHelpButton, {175, 205, 75, 25});
+  HelpButton = MakeButton(this, "HelpButton", Tr("ErrorDialog", "&Help"),
+                          QStyle::SP_DialogHelpButton, {175, 205, 75, 25});
   RecursionLabel = new QLabel("Recursion", this);
   RecursionLabel->setObjectName("RecursionLabel");
   RecursionLabel->move(5, 240);
-  SetRecursionText("None");
+  SetRecursionText(Tr("ErrorDialog", "None"));
 
   connect(OkayButton, &QPushButton::clicked, this, [this] { done(ResultOkay); });
   connect(OkayNoErrorsButton, &QPushButton::clicked, this, [this] { done(ResultOkayNoErrors); });
@@ -139,7 +144,7 @@ void TErrorForm::SetTabOrder() {
 }
 
 void TErrorForm::SetRecursionText(const std::string& count) {
-  RecursionLabel->setText(ToQt("Recursive attempts = " + count));
+  RecursionLabel->setText(ToQt(WithArgs(Tr("ErrorDialog", "Recursive attempts = %1"), {count})));
   RecursionLabel->resize(RecursionLabel->sizeHint().width(), 13);
 }
 
@@ -151,15 +156,21 @@ bool TErrorForm::ShowError(const std::string& description, const std::string& co
     return true;
   }
   RecursionCount = 1;
-  SetRecursionText("None");
-  const std::string shown = description.empty() ? "Failed to perform." : description;
+  SetRecursionText(Tr("ErrorDialog", "None"));
+  const std::string shown =
+      description.empty() ? std::string(TR_NOOP("Errors", "Failed to perform.")) : description;
+  // The record stays English for whoever reads the log; the player reads the message in their
+  // own language above it.
+  const std::string translated = Tr("Errors", shown.c_str());
+  TranslatedLead = translated == shown ? QString() : ToQt(translated + "\n\n");
   int result = 0;
   setResult(0);
   try {
-    MainMemo->setPlainText(ToMemoLines("DESCRIPTION\r\n" + shown + "\r\n\r\n" + contextText));
+    MainMemo->setPlainText(TranslatedLead +
+                           ToMemoLines("DESCRIPTION\r\n" + shown + "\r\n\r\n" + contextText));
     // Heard as the dialog opens, before its buttons: what went wrong.
-    setAccessibleDescription(ToQt(shown));
-    MainMemo->setAccessibleName(ToQt("Description: " + shown));
+    setAccessibleDescription(ToQt(translated));
+    MainMemo->setAccessibleName(ToQt(WithArgs(Tr("ErrorDialog", "Description: %1"), {translated})));
     result = ModalRunner(*this);
   } catch (...) {
     // A report must never fail its reporter; the answer is whatever the dialog holds.
@@ -173,7 +184,10 @@ bool TErrorForm::ShowError(const std::string& description, const std::string& co
 }
 
 std::string TErrorForm::MemoText() const {
-  return MainMemo->toPlainText().replace("\n", "\r\n").toLocal8Bit().toStdString();
+  QString record = MainMemo->toPlainText();
+  if (!TranslatedLead.isEmpty() && record.startsWith(TranslatedLead))
+    record.remove(0, TranslatedLead.size());
+  return record.replace("\n", "\r\n").toLocal8Bit().toStdString();
 }
 
 void TErrorForm::keyPressEvent(QKeyEvent* event) {

@@ -38,7 +38,8 @@ class TErrorForm final : public QDialog, public IErrorPresenter {
   // Appends one entry to "Errors.log" in the program's folder. True on success.
   static bool WriteLog(const std::string& text);
 
-  // The memo's text with the line breaks the log uses.
+  // The memo's English record with the line breaks the log uses, without the translated
+  // message shown above it.
   std::string MemoText() const;
 
   // Runs the dialog until it closes and gives its answer. Tests stand in a script here.
@@ -63,6 +64,8 @@ class TErrorForm final : public QDialog, public IErrorPresenter {
   void FormActivate();
 
   TModalRunner ModalRunner;
+  // The translated message and the blank line before the record, or empty in English.
+  QString TranslatedLead;
 };
 
 // The one error dialog, from its creation to the end of the application.

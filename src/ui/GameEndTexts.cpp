@@ -3,17 +3,21 @@
 #include <cmath>
 
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "game/GamePaths.h"
 
 std::vector<std::string> GameOverLines(const TGameSummary& summary, std::optional<int> place) {
   std::vector<std::string> lines = {
-      "No word can be put on the board and no letter change is left.",
-      "Final score: " + IntToStr(summary.Score), "Words put: " + IntToStr(summary.WordsCount),
-      summary.BestWord.empty() ? std::string("Best word: none")
-                               : "Best word: " + summary.BestWord + " for " +
-                                     IntToStr(summary.BestWordScore) + " points"};
+      Tr("GameEnd", "No word can be put on the board and no letter change is left."),
+      WithArgs(Tr("GameEnd", "Final score: %1"), {IntToStr(summary.Score)}),
+      WithArgs(Tr("GameEnd", "Words put: %1"), {IntToStr(summary.WordsCount)}),
+      summary.BestWord.empty() ? Tr("GameEnd", "Best word: none")
+                               : WithArgs(Tr("GameEnd", "Best word: %1 for %2 points"),
+                                          {summary.BestWord, IntToStr(summary.BestWordScore)})};
+  //: %1 is the place in the best scores table: 1, 2, 3...
   if (place)
-    lines.push_back("Your score takes place " + IntToStr(*place) + " in the best scores.");
+    lines.push_back(WithArgs(Tr("GameEnd", "Your score takes place %1 in the best scores."),
+                             {IntToStr(*place)}));
   return lines;
 }
 
@@ -40,11 +44,15 @@ std::string DictionaryTitle(const std::string& dictionary) {
 
 std::string ScoreTableTitle(const TScoreTableKey& key) {
   const std::string dictionary = DictionaryTitle(key.Dictionary);
-  const std::string words = key.AllowUnknownWords ? "any words" : "known words only";
+  const std::string words =
+      key.AllowUnknownWords ? Tr("GameEnd", "any words") : Tr("GameEnd", "known words only");
+  //: %1 is the day's date, %2 the dictionary, %3 "any words" or "known words only".
   if (!key.Day.empty())
-    return "Game of the day " + key.Day + ", " + dictionary + ", " + words;
-  return dictionary + ", " + IntToStr(key.ColumnsCount) + " x " + IntToStr(key.RowsCount) + ", " +
-         words;
+    return WithArgs(Tr("GameEnd", "Game of the day %1, %2, %3"), {key.Day, dictionary, words});
+  //: %1 is the dictionary, the board is %2 columns by %3 rows, %4 "any words" or "known words
+  //: only".
+  return WithArgs(Tr("GameEnd", "%1, %2 x %3, %4"),
+                  {dictionary, IntToStr(key.ColumnsCount), IntToStr(key.RowsCount), words});
 }
 
 std::string AverageText(double average) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/GameEnd.h"
+#include "foundation/Translate.h"
 #include "game/BestScores.h"
 
 inline const std::string GameOverCaption = "Game over";
-inline const std::string BestScoresCaption = "Best scores";
-inline const std::string PlayerNameQuestion = "Your name for the best scores:";
+// Shown in the player's language where they are shown: Tr("Dialogs", ...c_str()).
+inline const std::string BestScoresCaption = TR_NOOP("Dialogs", "Best scores");
+inline const std::string PlayerNameQuestion = TR_NOOP("Dialogs", "Your name for the best scores:");
 // Why a key's move on a finished board is refused.
 inline const std::string GameIsOverSpoken = "The game is over";
 

@@ -1,11 +1,13 @@
 #include "ui/GameReports.h"
 
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 
 namespace {
 
 std::string Letter(char letter) {
-  return letter != 0 ? std::string(1, letter) : std::string("empty");
+  //: An empty place among the stock letters.
+  return letter != 0 ? std::string(1, letter) : Tr("GameReports", "empty");
 }
 
 // Whole numbers as the word count reads them: "63,967".
@@ -19,18 +21,21 @@ std::string Grouped(int count) {
 std::string NoWordText(TNoWordReason reason, int looseLetters) {
   switch (reason) {
     case TNoWordReason::TooFewLetters:
-      return looseLetters == 0 ? "No letter is placed this turn"
-                               : "Only one letter is placed: a word takes two or more";
+      return looseLetters == 0
+                 ? Tr("GameReports", "No letter is placed this turn")
+                 : Tr("GameReports", "Only one letter is placed: a word takes two or more");
     case TNoWordReason::NotInOneLine:
-      return "The letters are not in one line: place them all in one row or one column";
+      return Tr("GameReports",
+                "The letters are not in one line: place them all in one row or one column");
     case TNoWordReason::LetterAlongside:
-      return "A placed letter touches another letter across the line of the word";
+      return Tr("GameReports",
+                "A placed letter touches another letter across the line of the word");
     case TNoWordReason::GapInLine:
-      return "There is a gap between the letters: the word must be unbroken";
+      return Tr("GameReports", "There is a gap between the letters: the word must be unbroken");
     case TNoWordReason::NotJoined:
-      return "The word is not joined to the letters on the board";
+      return Tr("GameReports", "The word is not joined to the letters on the board");
   }
-  return "The letters form no word";
+  return Tr("GameReports", "The letters form no word");
 }
 
 std::string Joined(std::span<const char> letters) {
@@ -62,7 +67,9 @@ std::string PutWordRefusalText(const TPutWordResult& result, int looseLetters,
     case TPutWordOutcome::Accepted:
       return {};
     case TPutWordOutcome::UnknownWordRefused:
-      return word + " is not in the words list, and unknown words are not allowed";
+      return WithArgs(
+          Tr("GameReports", "%1 is not in the words list, and unknown words are not allowed"),
+          {word});
     case TPutWordOutcome::NoWord:
       break;
   }
@@ -70,29 +77,35 @@ std::string PutWordRefusalText(const TPutWordResult& result, int looseLetters,
 }
 
 std::string CellTakenText(TBoardPosition cell) {
-  return CellCoordinate(cell) + " is taken";
+  //: %1 is a cell of the board, such as H8.
+  return WithArgs(Tr("GameReports", "%1 is taken"), {CellCoordinate(cell)});
 }
 
-std::string LettersText(const std::string& title, std::span<const char> letters) {
-  return title + ": " + Joined(letters);
+std::string LettersText(const std::string& pattern, std::span<const char> letters) {
+  return WithArgs(pattern, {Joined(letters)});
 }
 
 std::string WordPutText(const std::string& word, int points, int score,
                         const std::vector<char>& newLetters) {
-  std::string text = word + " put for " + IntToStr(points) + " points. Score " + IntToStr(score);
-  if (!newLetters.empty())
-    text += ". " + LettersText("New stock letters", newLetters);
-  return text;
+  const std::string pointsText = IntToStr(points);
+  const std::string scoreText = IntToStr(score);
+  if (newLetters.empty())
+    return WithArgs(Tr("GameReports", "%1 put for %2 points. Score %3"),
+                    {word, pointsText, scoreText});
+  //: %4 is the list of the new letters, such as "E, R, T".
+  return WithArgs(Tr("GameReports", "%1 put for %2 points. Score %3. New stock letters: %4"),
+                  {word, pointsText, scoreText, Joined(newLetters)});
 }
 
 std::string NewStockLettersText(std::span<const char> letters, int letterChanges) {
-  return LettersText("New stock letters", letters) + ". Available letter changes " +
-         IntToStr(letterChanges);
+  //: %1 is the list of the letters, such as "A, B, C".
+  return WithArgs(Tr("GameReports", "New stock letters: %1. Available letter changes %2"),
+                  {Joined(letters), IntToStr(letterChanges)});
 }
 
 std::string LetterChangedText(char from, char to, int letterChanges) {
-  return Letter(from) + " changed to " + Letter(to) + ". Available letter changes " +
-         IntToStr(letterChanges);
+  return WithArgs(Tr("GameReports", "%1 changed to %2. Available letter changes %3"),
+                  {Letter(from), Letter(to), IntToStr(letterChanges)});
 }
 
 std::optional<TBoardWord> WordThrough(const TBoard& board, TBoardPosition cell, bool across) {
@@ -114,53 +127,67 @@ std::optional<TBoardWord> WordThrough(const TBoard& board, TBoardPosition cell, 
 }
 
 std::string BoardWordText(const TBoardWord& word, bool across) {
-  return CellCoordinate(word.Start) + (across ? " across: " : " down: ") + word.Letters;
+  //: %1 is the cell where the word starts, %2 the word's letters.
+  return WithArgs(across ? Tr("GameReports", "%1 across: %2") : Tr("GameReports", "%1 down: %2"),
+                  {CellCoordinate(word.Start), word.Letters});
 }
 
 std::string HintText(const TPlacement& hint, const TBoard& board) {
-  std::string text = "Hint: " + hint.Word;
-  if (!hint.Letters.empty()) {
-    const TBoardPosition first = hint.Letters.front().Position;
-    const bool across = hint.Letters.size() > 1 ? hint.Letters.back().Position.Row == first.Row
-                                                : WordThrough(board, first, true).has_value();
-    // A flipped word is read from its other end.
-    TBoardPosition start = first;
-    if (const auto word = WordThrough(board, first, across)) {
-      start = word->Start;
-      if (hint.Flipped) {
-        const int last = static_cast<int>(word->Letters.size()) - 1;
-        start = across ? TBoardPosition{start.Column + last, start.Row}
-                       : TBoardPosition{start.Column, start.Row + last};
-      }
-    }
-    const char* direction = hint.Flipped ? (across ? " right to left" : " bottom to top")
-                                         : (across ? " across" : " down");
-    text += " at " + CellCoordinate(start) + direction;
+  const std::string points = IntToStr(hint.Score);
+  if (hint.Letters.empty()) {
+    return WithArgs(hint.Flipped
+                        ? Tr("GameReports", "Hint: %1 for %2 points, with \"Put flipped word\"")
+                        : Tr("GameReports", "Hint: %1 for %2 points"),
+                    {hint.Word, points});
   }
-  text += " for " + IntToStr(hint.Score) + " points";
-  if (hint.Flipped)
-    text += ", with \"Put flipped word\"";
-  return text;
+  const TBoardPosition first = hint.Letters.front().Position;
+  const bool across = hint.Letters.size() > 1 ? hint.Letters.back().Position.Row == first.Row
+                                              : WordThrough(board, first, true).has_value();
+  // A flipped word is read from its other end.
+  TBoardPosition start = first;
+  if (const auto word = WordThrough(board, first, across)) {
+    start = word->Start;
+    if (hint.Flipped) {
+      const int last = static_cast<int>(word->Letters.size()) - 1;
+      start = across ? TBoardPosition{start.Column + last, start.Row}
+                     : TBoardPosition{start.Column, start.Row + last};
+    }
+  }
+  //: %1 is the word, %2 the cell where it starts, %3 its score.
+  const std::string pattern =
+      hint.Flipped
+          ? (across ? Tr("GameReports",
+                         "Hint: %1 at %2 right to left for %3 points, with \"Put flipped word\"")
+                    : Tr("GameReports",
+                         "Hint: %1 at %2 bottom to top for %3 points, with \"Put flipped word\""))
+          : (across ? Tr("GameReports", "Hint: %1 at %2 across for %3 points")
+                    : Tr("GameReports", "Hint: %1 at %2 down for %3 points"));
+  return WithArgs(pattern, {hint.Word, CellCoordinate(start), points});
 }
 
 std::string NoHintText(bool canChangeLetters) {
-  const std::string none = "No word can be laid with these letters.";
-  return canChangeLetters ? none + " Try \"New stock letters\"." : none;
+  return canChangeLetters ? Tr("GameReports",
+                               "No word can be laid with these letters. Try "
+                               "\"New stock letters\".")
+                          : Tr("GameReports", "No word can be laid with these letters.");
 }
 
 std::string SavedText(const std::string& fileName) {
-  return "Saved " + fileName;
+  //: %1 is a file name.
+  return WithArgs(Tr("GameReports", "Saved %1"), {fileName});
 }
 
 std::string LoadedText(const std::string& fileName, int score, int columns, int rows) {
-  return "Loaded " + fileName + ": score " + IntToStr(score) + ", board " + IntToStr(columns) +
-         " x " + IntToStr(rows);
+  //: %1 is a file name; the board is %3 columns by %4 rows.
+  return WithArgs(Tr("GameReports", "Loaded %1: score %2, board %3 x %4"),
+                  {fileName, IntToStr(score), IntToStr(columns), IntToStr(rows)});
 }
 
 std::string DictionaryLoadedText(const std::string& name, int wordsCount) {
-  return "Dictionary " + name + " loaded, " + Grouped(wordsCount) + " words";
+  return WithArgs(Tr("GameReports", "Dictionary %1 loaded, %2 words"), {name, Grouped(wordsCount)});
 }
 
 std::string NoLetterForKeyText(const std::string& character) {
-  return character + " has no letter in this dictionary";
+  //: %1 is the key the player typed.
+  return WithArgs(Tr("GameReports", "%1 has no letter in this dictionary"), {character});
 }

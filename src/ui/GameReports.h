@@ -22,8 +22,8 @@ std::string ColumnName(int column);
 std::string PutWordRefusalText(const TPutWordResult& result, int looseLetters,
                                const std::string& word);
 std::string CellTakenText(TBoardPosition cell);
-// "Letters: A, B, C", with "empty" for an empty place.
-std::string LettersText(const std::string& title, std::span<const char> letters);
+// The pattern with %1 as "A, B, C", with "empty" for an empty place: "Letters: %1".
+std::string LettersText(const std::string& pattern, std::span<const char> letters);
 
 // "CAT put for 9 points. Score 21. New stock letters: E, R, T"
 std::string WordPutText(const std::string& word, int points, int score,

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "foundation/Translate.h"
 #include "ui/GameReports.h"
 #include "ui/GameTexts.h"
 #include "ui/SpokenReport.h"
@@ -144,12 +145,16 @@ void TGameSpeech::ReadTurn() {
   if (Game.LooseLettersCount() == 0) {
     // The placed letters have said it already.
   } else if (const auto why = Game.WhyNoLooseWord()) {
-    word = "No word: " +
-           PutWordRefusalText({TPutWordOutcome::NoWord, why}, Game.LooseLettersCount(), "");
+    //: %1 says why the letters make no word.
+    word = WithArgs(
+        Tr("Speech", "No word: %1"),
+        {PutWordRefusalText({TPutWordOutcome::NoWord, why}, Game.LooseLettersCount(), "")});
   } else {
     word = SpokenWord(Game.GetLooseWord());
   }
   const std::string score = ScoreText(TScoreValue{Game.Score(), Game.LooseWordScore()});
-  Say(SpokenStock(Game.State().StockLetters()) + ". " + PlacedText() + ". " +
-      (word.empty() ? "" : word + ". ") + score);
+  const std::string stock = SpokenStock(Game.State().StockLetters());
+  //: The turn read out: the stock, the letters placed, the word they make and the score.
+  Say(word.empty() ? WithArgs(Tr("Speech", "%1. %2. %3"), {stock, PlacedText(), score})
+                   : WithArgs(Tr("Speech", "%1. %2. %3. %4"), {stock, PlacedText(), word, score}));
 }

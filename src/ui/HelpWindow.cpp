@@ -9,7 +9,9 @@
 
 #include "foundation/Dialogs.h"
 #include "foundation/Program.h"
+#include "foundation/Translate.h"
 #include "ui/Application.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr QSize HelpWindowSize{640, 560};
 
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), Text(new QTextBrowser) {
   setObjectName("HelpWindow");
-  setWindowTitle("Corvelline help");
+  setWindowTitle(QString::fromStdString(Tr("Help", "Corvelline help")));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Text);
@@ -59,9 +61,10 @@ void THelpWindow::ShowTopic(int topic) {
 
 std::string HelpFilePath() {
   const TApplication* application = Application();
+  // The help in the game's language where it is written, the English one otherwise.
   if (application != nullptr && !application->HelpFile().empty())
-    return application->HelpFile();
-  return GetProgramPath() + "Help.hlp";
+    return InLoadedLanguage(application->HelpFile());
+  return InLoadedLanguage(GetProgramPath() + "Help.hlp");
 }
 
 THelpWindow* ShowHelp(QWidget* owner, int topic) {
@@ -74,7 +77,8 @@ THelpWindow* ShowHelp(QWidget* owner, int topic) {
   if (!window->LoadHelpFile(path)) {
     if (made)
       delete window;
-    ShowWarningBox("The help file \"" + path + "\" could not be read.");
+    //: %1 is the help file's path.
+    ShowWarningBox(WithArgs(Tr("Messages", "The help file \"%1\" could not be read."), {path}));
     return nullptr;
   }
   window->ShowTopic(topic);

@@ -12,6 +12,7 @@
 #include "foundation/File.h"
 #include "foundation/Path.h"
 #include "foundation/Program.h"
+#include "foundation/Translate.h"
 #include "install/InstallProcedure.h"
 #include "install/InstallerMode.h"
 #include "shell/Launch.h"
@@ -94,20 +95,21 @@ void TInstallForm::Setup(const std::string& programTitle, const std::string& ver
 }
 
 void TInstallForm::ShowInstallTexts() {
-  setWindowTitle(ToQString("Install " + ProgramTitle));
-  MainPanel->setText(ToQString("Welcome to " + ProgramTitle));
+  //: %1 is the program's name.
+  setWindowTitle(ToQString(WithArgs(Tr("Install", "Install %1"), {ProgramTitle})));
+  MainPanel->setText(ToQString(WithArgs(Tr("Install", "Welcome to %1"), {ProgramTitle})));
   InstallToLabel->setText(
-      ToQString("The program's installation directory will be put in directory:"));
+      ToQString(Tr("Install", "The program's installation directory will be put in directory:")));
   InstallToLabel->adjustSize();
-  InstallButton->setText(ToQString("&Install"));
+  InstallButton->setText(ToQString(Tr("Install", "&Install")));
 }
 
 void TInstallForm::ShowUninstallTexts() {
-  setWindowTitle(ToQString("Uninstall " + ProgramTitle));
-  MainPanel->setText(ToQString("Bye from " + ProgramTitle));
-  InstallToLabel->setText(ToQString("The following directory will be deleted:"));
+  setWindowTitle(ToQString(WithArgs(Tr("Install", "Uninstall %1"), {ProgramTitle})));
+  MainPanel->setText(ToQString(WithArgs(Tr("Install", "Bye from %1"), {ProgramTitle})));
+  InstallToLabel->setText(ToQString(Tr("Install", "The following directory will be deleted:")));
   InstallToLabel->adjustSize();
-  InstallButton->setText(ToQString("Un&install"));
+  InstallButton->setText(ToQString(Tr("Install", "Un&install")));
   InstallToEdit->setText(ToQPath(GetProgramPath()));
   BrowseButton->setEnabled(false);
 }

@@ -8,18 +8,20 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "foundation/Translate.h"
 #include "ui/Application.h"
 #include "ui/Fonts.h"
 #include "ui/InstallForm.h"
 
 namespace {
 
-constexpr const char* InstructionsText =
+constexpr const char* InstructionsText = TR_NOOP(
+    "Install",
     "The program can be reinstalled without the need to uninstall its previous version. The "
     "existing options file will be preserved. If you want to repair the installed package, "
-    "simply reinstall the program.";
+    "simply reinstall the program.");
 constexpr const char* VisitMySiteHint =
-    "If this doesn't work, try \"Visit my site (2)\" or the Internet";
+    TR_NOOP("Install", "If this doesn't work, try \"Visit my site (2)\" or the Internet");
 
 QString ToQString(const char* text) {
   return QString::fromLocal8Bit(text);
@@ -49,9 +51,9 @@ void UseButtonFaceColour(QWidget* control) {
   control->setPalette(palette);
 }
 
-QPushButton* MakeButton(QWidget* owner, const char* caption, QRect place,
+QPushButton* MakeButton(QWidget* owner, const std::string& caption, QRect place,
                         QStyle::StandardPixmap glyph = QStyle::SP_CustomBase) {
-  auto* button = new QPushButton(ToQString(caption), owner);
+  auto* button = new QPushButton(QString::fromStdString(caption), owner);
   button->setGeometry(place);
   button->setAutoDefault(false);
   if (glyph != QStyle::SP_CustomBase)
@@ -71,7 +73,7 @@ void TInstallForm::CreateControls() {
   VersionLabel = new QLabel(this);
   VersionLabel->setGeometry(5, 80, 390, 13);
   VersionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  InstructionsLabel = new QLabel(ToQString(InstructionsText), this);
+  InstructionsLabel = new QLabel(QString::fromStdString(Tr("Install", InstructionsText)), this);
   InstructionsLabel->setGeometry(10, 105, 380, 40);
   InstructionsLabel->setWordWrap(true);
   InstructionsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -91,17 +93,21 @@ void TInstallForm::CreateControls() {
 }
 
 void TInstallForm::CreateButtons() {
-  SendEmailButton = MakeButton(this, "Send me an email", {5, 315, 100, 25});
-  SendEmail2Button = MakeButton(this, "Send me an email (2)", {105, 315, 120, 25});
-  VisitMySiteButton = MakeButton(this, "Visit my site", {225, 315, 75, 25});
-  SetHint(VisitMySiteButton, VisitMySiteHint);
-  VisitMySite2Button = MakeButton(this, "Visit my site (2)", {300, 315, 95, 25});
-  BrowseButton = MakeButton(this, "&Browse", {320, 375, 75, 25}, QStyle::SP_DirOpenIcon);
-  InstallButton = MakeButton(this, "&Install", {25, 415, 75, 25}, QStyle::SP_DialogApplyButton);
-  CancelButton = MakeButton(this, "&Cancel", {110, 415, 75, 25}, QStyle::SP_DialogCancelButton);
-  HelpButton = MakeButton(this, "&Help", {195, 415, 75, 25}, QStyle::SP_DialogHelpButton);
-  LicenseTermsButton =
-      MakeButton(this, "&License terms", {280, 415, 100, 25}, QStyle::SP_FileDialogDetailedView);
+  SendEmailButton = MakeButton(this, Tr("Install", "Send me an email"), {5, 315, 100, 25});
+  SendEmail2Button = MakeButton(this, Tr("Install", "Send me an email (2)"), {105, 315, 120, 25});
+  VisitMySiteButton = MakeButton(this, Tr("Install", "Visit my site"), {225, 315, 75, 25});
+  SetHint(VisitMySiteButton, Tr("Install", VisitMySiteHint));
+  VisitMySite2Button = MakeButton(this, Tr("Install", "Visit my site (2)"), {300, 315, 95, 25});
+  BrowseButton =
+      MakeButton(this, Tr("Install", "&Browse"), {320, 375, 75, 25}, QStyle::SP_DirOpenIcon);
+  InstallButton =
+      MakeButton(this, Tr("Install", "&Install"), {25, 415, 75, 25}, QStyle::SP_DialogApplyButton);
+  CancelButton =
+      MakeButton(this, Tr("Install", "&Cancel"), {110, 415, 75, 25}, QStyle::SP_DialogCancelButton);
+  HelpButton =
+      MakeButton(this, Tr("Install", "&Help"), {195, 415, 75, 25}, QStyle::SP_DialogHelpButton);
+  LicenseTermsButton = MakeButton(this, Tr("Install", "&License terms"), {280, 415, 100, 25},
+                                  QStyle::SP_FileDialogDetailedView);
 }
 
 void TInstallForm::CentreOnScreen() {

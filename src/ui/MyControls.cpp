@@ -8,13 +8,15 @@
 #include "foundation/Dialogs.h"
 #include "foundation/Error.h"
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 
 namespace {
 
 std::string LimitsWarning(int minimum, int maximum, int defaultValue) {
-  return "Integer value outside limits.\nIt will be set to default.\n    * Minimum = " +
-         IntToStr(minimum) + "\n    * Maximum = " + IntToStr(maximum) +
-         "\n    * Default = " + IntToStr(defaultValue);
+  return WithArgs(Tr("Messages",
+                     "Integer value outside limits.\nIt will be set to default.\n    * Minimum = "
+                     "%1\n    * Maximum = %2\n    * Default = %3"),
+                  {IntToStr(minimum), IntToStr(maximum), IntToStr(defaultValue)});
 }
 
 // A drop-down list only shows its items, so the default is picked among them.

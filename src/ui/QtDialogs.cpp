@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "foundation/Translate.h"
+
 namespace {
 
 QString ToQt(const std::string& text) {
@@ -43,16 +45,16 @@ QMessageBox::StandardButtons ButtonsOf(TBoxButtons buttons) {
 
 // The style would name them after the desktop's habits; the game's texts stand as they are.
 void NameSaveButtons(QMessageBox& box) {
-  box.button(QMessageBox::Save)->setText(QStringLiteral("Save"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't save"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+  box.button(QMessageBox::Save)->setText(ToQt(Tr("Dialogs", "Save")));
+  box.button(QMessageBox::Discard)->setText(ToQt(Tr("Dialogs", "Don't save")));
+  box.button(QMessageBox::Cancel)->setText(ToQt(Tr("Dialogs", "Cancel")));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
 }
 
 void NameNewGameButtons(QMessageBox& box) {
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("New game"));
-  box.button(QMessageBox::Close)->setText(QStringLiteral("Close"));
+  box.button(QMessageBox::Yes)->setText(ToQt(Tr("Dialogs", "New game")));
+  box.button(QMessageBox::Close)->setText(ToQt(Tr("Dialogs", "Close")));
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Close);
 }

@@ -1,6 +1,7 @@
 #include "ui/SpokenTexts.h"
 
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "ui/GameReports.h"
 
 namespace {
@@ -15,39 +16,44 @@ std::string SpokenCell(TBoardPosition position, TBoardCell cell, int letterScore
   const std::string where = CellCoordinate(position);
   if (cell.IsEmpty())
     return where;
+  //: A cell of the board, such as "H8: C, fixed": %1 is the cell, %2 its letter.
   if (cell.IsFixed())
-    return where + ": " + Letter(cell.Letter) + ", fixed";
-  return where + ": " + Letter(cell.Letter) + ", placed this turn, scores " + IntToStr(letterScore);
+    return WithArgs(Tr("Speech", "%1: %2, fixed"), {where, Letter(cell.Letter)});
+  return WithArgs(Tr("Speech", "%1: %2, placed this turn, scores %3"),
+                  {where, Letter(cell.Letter), IntToStr(letterScore)});
 }
 
 std::string SpokenStockPlace(char letter, int letterScore) {
+  //: An empty place in the stock.
   if (letter == 0)
-    return "empty";
-  return Letter(letter) + ", scores " + IntToStr(letterScore);
+    return Tr("Speech", "empty");
+  return WithArgs(Tr("Speech", "%1, scores %2"), {Letter(letter), IntToStr(letterScore)});
 }
 
 std::string SpokenStock(std::span<const char> letters) {
-  return LettersText("Stock letters", letters);
+  //: %1 is the list of the letters, such as "A, B, C".
+  return LettersText(Tr("Speech", "Stock letters: %1"), letters);
 }
 
 std::string SpokenWord(const std::string& word) {
-  return word.empty() ? std::string("No word") : "Word " + word;
+  return word.empty() ? Tr("Speech", "No word") : WithArgs(Tr("Speech", "Word %1"), {word});
 }
 
 std::string SpokenTypingDirection(bool across) {
-  return across ? "Typing across" : "Typing down";
+  return across ? Tr("Speech", "Typing across") : Tr("Speech", "Typing down");
 }
 
 std::string NoStockLetterSpoken(char letter) {
-  return "No " + Letter(letter) + " in the stock";
+  return WithArgs(Tr("Speech", "No %1 in the stock"), {Letter(letter)});
 }
 
 std::string CannotPlaceSpoken(char letter) {
-  return Letter(letter) + " cannot go here";
+  return WithArgs(Tr("Speech", "%1 cannot go here"), {Letter(letter)});
 }
 
 std::string SpokenCursor(const std::string& cellName, bool across) {
-  return "Cursor on " + cellName + ". " + SpokenTypingDirection(across);
+  //: %1 is a cell, such as H8; %2 tells the typing direction.
+  return WithArgs(Tr("Speech", "Cursor on %1. %2"), {cellName, SpokenTypingDirection(across)});
 }
 
 std::string SpokenWordsAt(const TBoard& board, TBoardPosition cell) {
@@ -58,20 +64,27 @@ std::string SpokenWordsAt(const TBoard& board, TBoardPosition cell) {
       continue;
     if (!text.empty())
       text += ". ";
-    text += std::string(across ? "Across from " : "Down from ") + CellCoordinate(word->Start) +
-            ": " + word->Letters;
+    //: %1 is the cell where the word starts, %2 the word's letters.
+    text += WithArgs(across ? Tr("Speech", "Across from %1: %2") : Tr("Speech", "Down from %1: %2"),
+                     {CellCoordinate(word->Start), word->Letters});
   }
-  return text.empty() ? "No word across or down at " + CellCoordinate(cell) : text;
+  return text.empty()
+             ? WithArgs(Tr("Speech", "No word across or down at %1"), {CellCoordinate(cell)})
+             : text;
 }
 
 std::string SpokenPlaced(const TBoard& board, const std::vector<TBoardPosition>& loose) {
   if (loose.empty())
-    return "No letter placed this turn";
-  std::string text = "Placed this turn: ";
+    return Tr("Speech", "No letter placed this turn");
+  //: One letter placed this turn: %1 is the letter, %2 its cell.
+  const std::string placed = Tr("Speech", "%1 at %2");
+  std::string list;
   for (std::size_t index = 0; index < loose.size(); ++index) {
     if (index > 0)
-      text += ", ";
-    text += Letter(board.Cell(loose[index]).Letter) + " at " + CellCoordinate(loose[index]);
+      list += ", ";
+    list +=
+        WithArgs(placed, {Letter(board.Cell(loose[index]).Letter), CellCoordinate(loose[index])});
   }
-  return text;
+  //: %1 is the list of the letters placed, such as "C at H8, A at I8".
+  return WithArgs(Tr("Speech", "Placed this turn: %1"), {list});
 }

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include "foundation/Translate.h"
+
 namespace {
 
 QList<QWidget*> PlacesOf(const QWidget* groupBox) {
@@ -55,7 +57,8 @@ class TStockListAccessible final : public QAccessibleInterface {
     return nullptr;
   }
   QString text(QAccessible::Text type) const override {
-    return type == QAccessible::Name ? QString("Stock letters") : QString();
+    return type == QAccessible::Name ? QString::fromStdString(Tr("Speech", "Stock letters"))
+                                     : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {

@@ -5,11 +5,17 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "foundation/WholeFile.h"
 
 namespace {
 
 std::unique_ptr<QTranslator> GameTexts;
-std::unique_ptr<QTranslator> QtTexts;
+// The last one installed is asked first.
+std::vector<std::unique_ptr<QTranslator>> QtTexts;
+std::string Language = "en";
 
 std::string TranslateGameText(const char* context, const char* source) {
   const QString text = GameTexts != nullptr ? GameTexts->translate(context, source) : QString();
@@ -30,6 +36,7 @@ std::string GameTranslationFile(const std::string& folder, const std::string& la
 bool LoadGameTranslation(const TPlayerLocale& locale, const std::string& folder) {
   SetTranslateHook(nullptr);
   GameTexts.reset();
+  Language = "en";
   if (locale.Language == "en")
     return false;
   auto translator = std::make_unique<QTranslator>();
@@ -37,28 +44,43 @@ bool LoadGameTranslation(const TPlayerLocale& locale, const std::string& folder)
     return false;
   GameTexts = std::move(translator);
   SetTranslateHook(TranslateGameText);
+  Language = locale.Language;
   return true;
 }
 
 bool LoadQtTranslation(const TPlayerLocale& locale) {
-  if (QtTexts != nullptr) {
-    QCoreApplication::removeTranslator(QtTexts.get());
-    QtTexts.reset();
-  }
+  for (const auto& translator : QtTexts)
+    QCoreApplication::removeTranslator(translator.get());
+  QtTexts.clear();
   if (locale.Language == "en")
     return false;
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  auto translator = std::make_unique<QTranslator>();
-  // qtbase holds the widgets' texts; an older "qt" file holds them where qtbase has none
-  // (European Portuguese).
-  for (const char* name : {"qtbase", "qt"}) {
-    if (translator->load(LocaleOf(locale), name, "_", folder)) {
+  // qtbase holds the widgets' texts. European Portuguese has only an older, smaller "qt" file:
+  // Brazilian Portuguese lies beneath it for the texts that one lacks.
+  std::vector<std::pair<const char*, QLocale>> files = {{"qtbase", LocaleOf(locale)}};
+  if (locale.Language == "pt")
+    files = {{"qtbase", QLocale(QLocale::Portuguese, QLocale::Brazil)}, {"qt", LocaleOf(locale)}};
+  for (const auto& [name, language] : files) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(language, name, "_", folder)) {
       QCoreApplication::installTranslator(translator.get());
-      QtTexts = std::move(translator);
-      return true;
+      QtTexts.push_back(std::move(translator));
     }
   }
-  return false;
+  return !QtTexts.empty();
+}
+
+const std::string& LoadedLanguage() {
+  return Language;
+}
+
+std::string InLoadedLanguage(const std::string& path) {
+  const auto dot = path.rfind('.');
+  const auto slash = path.rfind('/');
+  if (Language == "en" || dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return path;
+  const std::string translated = path.substr(0, dot) + "." + Language + path.substr(dot);
+  return IsRegularFile(translated) ? translated : path;
 }
 
 void UnloadTranslations() {

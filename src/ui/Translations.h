@@ -17,5 +17,12 @@ bool LoadGameTranslation(const TPlayerLocale& locale, const std::string& folder)
 // translations folder. Call it once the application exists.
 bool LoadQtTranslation(const TPlayerLocale& locale);
 
+// The language whose texts Tr reads now: "en" when no translation is loaded.
+const std::string& LoadedLanguage();
+
+// A file of English text, "Help.hlp", or its counterpart in the loaded language beside it,
+// "Help.fr.hlp", when there is one.
+std::string InLoadedLanguage(const std::string& path);
+
 // Back to English, for tests that switch languages.
 void UnloadTranslations();

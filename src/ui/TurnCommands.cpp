@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/Text.h"
+#include "foundation/Translate.h"
 #include "ui/BoardMoves.h"
 #include "ui/GameSpeech.h"
 
@@ -14,12 +15,9 @@ namespace {
 // Right of the hints' count, wherever that line is.
 constexpr int UndosCountOffset = 150;
 
-const std::string TurnUndoneSpoken = "Turn undone";
-const std::string TurnRedoneSpoken = "Turn redone";
-
 QAction* AddItem(QMenu& menu, QAction* before, const char* name, const char* caption,
                  const char* shortcut) {
-  auto* item = new QAction(caption, &menu);
+  auto* item = new QAction(QString::fromStdString(Tr("MainWindow", caption)), &menu);
   item->setObjectName(name);
   item->setShortcut(QKeySequence(shortcut));
   menu.insertAction(before, item);
@@ -29,7 +27,8 @@ QAction* AddItem(QMenu& menu, QAction* before, const char* name, const char* cap
 }  // namespace
 
 std::string UndosCountText(int count) {
-  return count > 0 ? "Turns undone: " + IntToStr(count) : std::string();
+  return count > 0 ? WithArgs(Tr("MainWindow", "Turns undone: %1"), {IntToStr(count)})
+                   : std::string();
 }
 
 TTurnCommands::TTurnCommands(QMenu& menu, QAction* before, TBoardMoves& moves, TGameSpeech& speech,
@@ -38,8 +37,10 @@ TTurnCommands::TTurnCommands(QMenu& menu, QAction* before, TBoardMoves& moves, T
       Moves(moves),
       Speech(speech),
       HintsCountLabel(hintsCount),
-      UndoTurnMenu(AddItem(menu, before, "UndoTurnMenu", "Undo turn", "Alt+Backspace")),
-      RedoTurnMenu(AddItem(menu, before, "RedoTurnMenu", "Redo turn", "Shift+Alt+Backspace")),
+      UndoTurnMenu(AddItem(menu, before, "UndoTurnMenu", TR_NOOP("MainWindow", "Undo turn"),
+                           "Alt+Backspace")),
+      RedoTurnMenu(AddItem(menu, before, "RedoTurnMenu", TR_NOOP("MainWindow", "Redo turn"),
+                           "Shift+Alt+Backspace")),
       UndosCountLabel(new QLabel(hintsCount.parentWidget())) {
   menu.insertSeparator(before);
   UndosCountLabel->setObjectName("UndosCountLabel");
@@ -64,10 +65,10 @@ void TTurnCommands::ShowUndosCount(int count) {
 // yet brought up to date still changes nothing.
 void TTurnCommands::UndoTurnMenuClick() {
   if (Moves.UndoTurn() == TMoveOutcome::Done)
-    Speech.Announce(TurnUndoneSpoken);
+    Speech.Announce(Tr("Speech", "Turn undone"));
 }
 
 void TTurnCommands::RedoTurnMenuClick() {
   if (Moves.RedoTurn() == TMoveOutcome::Done)
-    Speech.Announce(TurnRedoneSpoken);
+    Speech.Announce(Tr("Speech", "Turn redone"));
 }

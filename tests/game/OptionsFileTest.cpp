@@ -1,6 +1,10 @@
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "GameFilesFixture.h"
 #include "game/GamePaths.h"
@@ -119,4 +123,80 @@ TEST_F(TOptionsFileTest, ALastGameWithALineBreakLeavesTheOptionsAsTheyWere) {
   ASSERT_TRUE(Files.OptionsStore.Load());
   EXPECT_EQ(Files.GameFileName, PathOf("CorvellineGames/*.cvg"));
   EXPECT_TRUE(Form.Checks[TWordOptionBox::AllowUnknownWords]);
+}
+
+namespace {
+
+class TFirstDictionaryTest : public TGameFilesTest {
+ protected:
+  void ShipDictionaries(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      WriteFile(std::string("CorvellineDictionaries/") + name, "");
+  }
+};
+
+// The variable set for one test, and the one before it back afterwards.
+class TScopedVariable {
+ public:
+  TScopedVariable(const char* name, const char* value) : Name(name) {
+    if (const char* old = std::getenv(name))
+      Old = old;
+    ::setenv(name, value, 1);
+  }
+  ~TScopedVariable() {
+    if (Old)
+      ::setenv(Name, Old->c_str(), 1);
+    else
+      ::unsetenv(Name);
+  }
+  TScopedVariable(const TScopedVariable&) = delete;
+  TScopedVariable& operator=(const TScopedVariable&) = delete;
+
+ private:
+  const char* Name;
+  std::optional<std::string> Old;
+};
+
+}  // namespace
+
+TEST_F(TFirstDictionaryTest, TheLanguageChoosesAShippedDictionary) {
+  ShipDictionaries({"English.cvd", "British English.cvd", "French.cvd", "German.cvd", "Spanish.cvd",
+                    "Italian.cvd", "Dutch.cvd", "Portuguese.cvd"});
+  const std::pair<TPlayerLocale, std::string> cases[] = {
+      {{"fr", "FR"}, "French.cvd"},     {{"fr", "CA"}, "French.cvd"},
+      {{"de", ""}, "German.cvd"},       {{"es", "MX"}, "Spanish.cvd"},
+      {{"it", "IT"}, "Italian.cvd"},    {{"nl", "BE"}, "Dutch.cvd"},
+      {{"pt", "BR"}, "Portuguese.cvd"}, {{"en", "GB"}, "British English.cvd"},
+      {{"en", "US"}, "English.cvd"},    {{"en", ""}, "English.cvd"},
+      {{"ja", "JP"}, "English.cvd"},
+  };
+  for (const auto& [locale, name] : cases)
+    EXPECT_EQ(DefaultDictionaryFor(locale), name) << locale.Language << "_" << locale.Territory;
+}
+
+TEST_F(TFirstDictionaryTest, AMissingDictionaryLeavesEnglish) {
+  ShipDictionaries({"English.cvd", "German.cvd"});
+  EXPECT_EQ(DefaultDictionaryFor({"fr", "FR"}), "English.cvd");
+  EXPECT_EQ(DefaultDictionaryFor({"en", "GB"}), "English.cvd");
+  EXPECT_EQ(DefaultDictionaryFor({"de", "AT"}), "German.cvd");
+}
+
+TEST_F(TFirstDictionaryTest, AFirstStartInFrenchTakesTheFrenchDictionary) {
+  ShipDictionaries({"English.cvd", "French.cvd"});
+  const TScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+  TGameFiles files(Game, Form, &View);
+  ASSERT_TRUE(files.OptionsStore.Load());
+  EXPECT_EQ(files.Dictionary.DictionaryName, "French.cvd");
+  EXPECT_EQ(Form.DictionaryEdit, "French");
+  EXPECT_EQ(Form.DialogNames[TFormFileDialog::LoadDictionary],
+            PathOf("CorvellineDictionaries/French.cvd"));
+}
+
+TEST_F(TFirstDictionaryTest, TheOptionsFileKeepsThePlayersDictionary) {
+  ShipDictionaries({"English.cvd", "French.cvd"});
+  WriteFile("Corvelline.ini", Lines({"[CorvellineGame]", "LastDictionaryName=English.cvd"}));
+  const TScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+  TGameFiles files(Game, Form, &View);
+  ASSERT_TRUE(files.OptionsStore.Load());
+  EXPECT_EQ(files.Dictionary.DictionaryName, "English.cvd");
 }
