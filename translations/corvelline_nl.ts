@@ -275,7 +275,7 @@ Probeer &apos;%1 --help&apos; voor meer informatie.
     <message>
         <source>Abort intercepted.<byte value="xd"/>
 Program must be terminated.</source>
-        <translation>Afbreken onderschept.<byte value="xd"/>
+        <translation>Afbreken van het programma onderschept.<byte value="xd"/>
 Het programma moet worden beëindigd.</translation>
     </message>
     <message>
@@ -418,7 +418,7 @@ Het programma moet worden beëindigd.</translation>
     </message>
     <message>
         <source>Only one letter is placed: a word takes two or more</source>
-        <translation>Er is maar één letter gelegd: een woord vraagt er twee of meer</translation>
+        <translation>Er is maar één letter gelegd: een woord heeft er minstens twee nodig</translation>
     </message>
     <message>
         <source>The letters are not in one line: place them all in one row or one column</source>
