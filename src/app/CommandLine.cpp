@@ -120,8 +120,13 @@ std::string HelpText(const std::string& command) {
       {command});
 }
 
+std::string ShownVersionText() {
+  //: %1 is the version number, %2 the day it was released.
+  return WithArgs(Tr("CommandLine", "Version %1, released at %2"), {ProgramVersion, ReleaseDate});
+}
+
 std::string VersionLines() {
-  return std::string("Corvelline ") + ProgramVersion + "\n" + VersionText + "\n" +
+  return std::string("Corvelline ") + ProgramVersion + "\n" + ShownVersionText() + "\n" +
          Tr("CommandLine", "Licence MIT; the words lists are under their own licences.\n");
 }
 

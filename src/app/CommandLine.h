@@ -24,6 +24,8 @@ TStart ReadCommandLine(const std::vector<std::string>& arguments);
 
 // The texts that go to the terminal; command is the name the program was started by.
 std::string HelpText(const std::string& command);
+// "Version 2.3, released at 27.02.2003", in the player's language.
+std::string ShownVersionText();
 std::string VersionLines();
 std::string MistakeText(const std::string& command, const std::string& mistake);
 

@@ -148,7 +148,8 @@ void RunWindows(TRun& run) {
   CreateWindows(run);
   QWidget* mainWindow = nullptr;
   if (run.InstallWindow) {
-    run.InstallWindow->Setup("Corvelline", VersionText, HelpTopicLicenceTerms, HelpTopicInstalling);
+    run.InstallWindow->Setup("Corvelline", ShownVersionText(), HelpTopicLicenceTerms,
+                             HelpTopicInstalling);
     mainWindow = run.InstallWindow.get();
   } else {
     run.MainWindow->BeforeRun();

@@ -330,18 +330,23 @@ void TDictionaryFiles::TellWordsListNotSaved(TUnreadWordsList& list) {
   if (list.Told)
     return;
   list.Told = true;
-  //: %1 is a file name, %2 why it could not be read.
-  ShowWarningBox(list.Reason.empty()
-                     ? WithArgs(Tr("Messages",
-                                   "The words list \"%1\" was not saved: it could not be read "
-                                   "when the dictionary was loaded, and saving would have "
-                                   "replaced it with the words added since."),
-                                {list.Path})
-                     : WithArgs(Tr("Messages",
-                                   "The words list \"%1\" was not saved: it could not be read "
-                                   "when the dictionary was loaded (%2), and saving would have "
-                                   "replaced it with the words added since."),
-                                {list.Path, list.Reason}));
+  std::string text;
+  if (list.Reason.empty()) {
+    //: %1 is a file name.
+    text = WithArgs(Tr("Messages",
+                       "The words list \"%1\" was not saved: it could not be read when the "
+                       "dictionary was loaded, and saving would have replaced it with the words "
+                       "added since."),
+                    {list.Path});
+  } else {
+    //: %1 is a file name, %2 why it could not be read.
+    text = WithArgs(Tr("Messages",
+                       "The words list \"%1\" was not saved: it could not be read when the "
+                       "dictionary was loaded (%2), and saving would have replaced it with the "
+                       "words added since."),
+                    {list.Path, list.Reason});
+  }
+  ShowWarningBox(text);
 }
 
 void TDictionaryFiles::ShowDictionaryNames() {

@@ -21,6 +21,7 @@
 #include "ui/GameTexts.h"
 #include "ui/HintSearch.h"
 #include "ui/KeyboardPlay.h"
+#include "ui/MyControls.h"
 #include "ui/SpokenReport.h"
 #include "ui/StockPanel.h"
 
@@ -62,10 +63,16 @@ TCorvellineForm::TCorvellineForm()
   BuildChangeLetterMenu();
   BuildHint();
   BuildGameEnd();
+  // Captions longer than the design's English ones push the board aside, and the window grows
+  // by as much.
+  Client->resize(DesignClientSize);
+  const QSize grown = FitCaptions(Client);
   // The window opens as designed, and PlaceMainWindow fits it to the desktop; the player may
   // make it larger or smaller, down to what a 30 x 30 board needs.
-  setMinimumSize(MinClientSize.width(), MinClientSize.height() + BarsHeight());
-  resize(DesignClientSize.width(), DesignClientSize.height() + BarsHeight());
+  setMinimumSize(MinClientSize.width() + grown.width(),
+                 MinClientSize.height() + grown.height() + BarsHeight());
+  resize(DesignClientSize.width() + grown.width(),
+         DesignClientSize.height() + grown.height() + BarsHeight());
   StartState();
   SetUpFileDialogs();
   ConnectCommands();

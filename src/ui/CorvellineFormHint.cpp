@@ -19,6 +19,8 @@ QLabel* MakeHintLabel(QWidget* parent, const char* name, int top) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->move(10, top);
+  // Sized to its text, as the value labels are, so that while empty it covers nothing.
+  label->adjustSize();
   return label;
 }
 

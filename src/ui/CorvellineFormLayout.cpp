@@ -19,6 +19,7 @@
 #include "ui/CorvellineForm.h"
 #include "ui/Fonts.h"
 #include "ui/GameSpeech.h"
+#include "ui/MyControls.h"
 #include "ui/StockAccessible.h"
 #include "ui/StockPanel.h"
 
@@ -35,20 +36,22 @@ Control* Named(Control* control, const char* name) {
 }
 
 // A label that grows and shrinks with its text, as the game's value labels do.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top,
-                  const std::string& caption = {}) {
-  auto* label = Named(new QLabel(Shown(caption), parent), name);
+// Captions come marked with TR_NOOP("MainWindow", ...).
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const char* caption = "") {
+  auto* label = Named(new QLabel(caption, parent), name);
   label->move(left, top);
   label->adjustSize();
+  if (*caption != '\0')
+    SetCaption(label, "MainWindow", caption);
   return label;
 }
 
-QLabel* MakeTipLabel(QWidget* parent, const char* name, QRect geometry,
-                     const std::string& caption) {
-  auto* label = Named(new QLabel(Shown(caption), parent), name);
+QLabel* MakeTipLabel(QWidget* parent, const char* name, QRect geometry, const char* caption) {
+  auto* label = Named(new QLabel(parent), name);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(geometry);
+  SetCaption(label, "MainWindow", caption);
   return label;
 }
 
@@ -76,13 +79,13 @@ void InButtonFace(QWidget* control, QPalette::ColorRole role) {
   control->setPalette(colours);
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect geometry,
-                        const std::string& caption) {
-  auto* checkBox = Named(new QCheckBox(Shown(caption), parent), name);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect geometry, const char* caption) {
+  auto* checkBox = Named(new QCheckBox(caption, parent), name);
   checkBox->setChecked(true);
   checkBox->setGeometry(geometry);
   // A style or font that needs more room still shows the whole caption.
   checkBox->resize(checkBox->size().expandedTo(checkBox->sizeHint()));
+  SetCaption(checkBox, "MainWindow", caption);
   return checkBox;
 }
 
@@ -94,18 +97,19 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
   return panel;
 }
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry,
-                        const std::string& caption) {
-  auto* groupBox = Named(new QGroupBox(Shown(caption), parent), name);
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry, const char* caption) {
+  auto* groupBox = Named(new QGroupBox(parent), name);
   groupBox->setGeometry(geometry);
+  SetCaption(groupBox, "MainWindow", caption);
   return groupBox;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry,
-                        const std::string& caption, const std::string& hint = {}) {
-  auto* button = Named(new QPushButton(Shown(caption), parent), name);
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                        const std::string& hint = {}) {
+  auto* button = Named(new QPushButton(parent), name);
   button->setGeometry(geometry);
   button->setAutoDefault(false);
+  SetCaption(button, "MainWindow", caption);
   if (!hint.empty())
     SetHint(button, hint);
   return button;
@@ -170,18 +174,20 @@ void TCorvellineForm::changeEvent(QEvent* event) {
 void TCorvellineForm::BuildMainPanel() {
   MainPanel = MakePanel(Client, "MainPanel", {5, 5, 320, 115});
   ColumnsCountLabel =
-      MakeLabel(MainPanel, "ColumnsCountLabel", 10, 15, Tr("MainWindow", "Columns"));
+      MakeLabel(MainPanel, "ColumnsCountLabel", 10, 15, TR_NOOP("MainWindow", "Columns"));
   ColumnsCountComboBox = MakeBoardSizeComboBox(MainPanel, "ColumnsCountComboBox", {55, 10, 50, 21});
-  RowsCountLabel = MakeLabel(MainPanel, "RowsCountLabel", 125, 15, Tr("MainWindow", "Rows"));
+  RowsCountLabel = MakeLabel(MainPanel, "RowsCountLabel", 125, 15, TR_NOOP("MainWindow", "Rows"));
   RowsCountComboBox = MakeBoardSizeComboBox(MainPanel, "RowsCountComboBox", {155, 10, 50, 21});
-  DictionaryLabel = MakeLabel(MainPanel, "DictionaryLabel", 10, 45, Tr("MainWindow", "Dictionary"));
+  DictionaryLabel =
+      MakeLabel(MainPanel, "DictionaryLabel", 10, 45, TR_NOOP("MainWindow", "Dictionary"));
   DictionaryEdit = MakeNameEdit(MainPanel, "DictionaryEdit", {65, 40, 100, 21});
-  WordsListLabel = MakeLabel(MainPanel, "WordsListLabel", 180, 45, Tr("MainWindow", "Words list"));
+  WordsListLabel =
+      MakeLabel(MainPanel, "WordsListLabel", 180, 45, TR_NOOP("MainWindow", "Words list"));
   WordsListEdit = MakeNameEdit(MainPanel, "WordsListEdit", {230, 40, 80, 21});
   WordsInDictionaryLabel = MakeLabel(MainPanel, "WordsInDictionaryLabel", 30, 70);
   AddToWordsListCheckBox =
       MakeCheckBox(MainPanel, "AddToWordsListCheckBox", {30, 90, 250, 17},
-                   Tr("MainWindow", "Automatically add unknown words to words list"));
+                   TR_NOOP("MainWindow", "Automatically add unknown words to words list"));
   SetHint(AddToWordsListCheckBox,
           Tr("MainWindow",
              "The words list is automatically saved when the game is saved, if any words are added "
@@ -196,46 +202,48 @@ void TCorvellineForm::BuildLettersPanel() {
 
 void TCorvellineForm::BuildStockLettersGroupBox() {
   StockLettersGroupBox = MakeGroupBox(LettersPanel, "StockLettersGroupBox", {10, 5, 300, 155},
-                                      Tr("MainWindow", "Stock letters"));
+                                      TR_NOOP("MainWindow", "Stock letters"));
   for (int slot = 0; slot < StockSize; ++slot) {
     StockLetterPanels[slot] = MakeStockPanel(StockLettersGroupBox, slot);
   }
-  DragTipLabel = MakeTipLabel(StockLettersGroupBox, "DragTipLabel", {30, 65, 260, 30},
-                              Tr("MainWindow",
-                                 "Drag letters from and to stock and board, to swap and move them. "
-                                 "[RMB] to change the letter."));
-  NewStockLettersButton = MakeButton(StockLettersGroupBox, "NewStockLettersButton",
-                                     {10, 100, 110, 25}, Tr("MainWindow", "New stock letters"));
+  DragTipLabel =
+      MakeTipLabel(StockLettersGroupBox, "DragTipLabel", {30, 65, 260, 30},
+                   TR_NOOP("MainWindow",
+                           "Drag letters from and to stock and board, to swap and move them. "
+                           "[RMB] to change the letter."));
+  NewStockLettersButton =
+      MakeButton(StockLettersGroupBox, "NewStockLettersButton", {10, 100, 110, 25},
+                 TR_NOOP("MainWindow", "New stock letters"));
   NewStockLettersButton->setEnabled(false);
   LetterChangesLabel = MakeLabel(StockLettersGroupBox, "LetterChangesLabel", 135, 110);
   LetterScoreLabel = MakeLabel(StockLettersGroupBox, "LetterScoreLabel", 10, 130);
 }
 
 void TCorvellineForm::BuildWordGroupBox() {
-  WordGroupBox =
-      MakeGroupBox(LettersPanel, "WordGroupBox", {10, 165, 300, 165}, Tr("MainWindow", "Word"));
+  WordGroupBox = MakeGroupBox(LettersPanel, "WordGroupBox", {10, 165, 300, 165},
+                              TR_NOOP("MainWindow", "Word"));
   PutWordButton = MakeButton(
-      WordGroupBox, "PutWordButton", {10, 20, 110, 25}, Tr("MainWindow", "&Put word on board"),
+      WordGroupBox, "PutWordButton", {10, 20, 110, 25}, TR_NOOP("MainWindow", "&Put word on board"),
       Tr("MainWindow", "The word must be readable left to right or top to bottom"));
   PutFlippedWordButton =
       MakeButton(WordGroupBox, "PutFlippedWordButton", {130, 20, 110, 25},
-                 Tr("MainWindow", "Put flipped word"),
+                 TR_NOOP("MainWindow", "Put flipped word"),
                  Tr("MainWindow", "The word must be readable right to left or bottom to top"));
-  AcceptWordTipLabel =
-      MakeTipLabel(WordGroupBox, "AcceptWordTipLabel", {30, 50, 260, 40},
-                   Tr("MainWindow",
-                      "Click a button to permanently put the word on the board. All loose letters "
-                      "(and the letters they connect to) must form only one word."));
+  AcceptWordTipLabel = MakeTipLabel(
+      WordGroupBox, "AcceptWordTipLabel", {30, 50, 260, 40},
+      TR_NOOP("MainWindow",
+              "Click a button to permanently put the word on the board. All loose letters "
+              "(and the letters they connect to) must form only one word."));
   AllowUnknownWordsCheckBox =
       MakeCheckBox(WordGroupBox, "AllowUnknownWordsCheckBox", {30, 95, 130, 17},
-                   Tr("MainWindow", "Allow unknown words"));
+                   TR_NOOP("MainWindow", "Allow unknown words"));
   ValidWordLabel = MakeLabel(WordGroupBox, "ValidWordLabel", 10, 120);
   ScoreLabel = MakeLabel(WordGroupBox, "ScoreLabel", 10, 140);
 }
 
 void TCorvellineForm::BuildBoardGroupBox() {
   BoardGroupBox =
-      MakeGroupBox(Client, "BoardGroupBox", {330, 0, 425, 505}, Tr("MainWindow", "Board"));
+      MakeGroupBox(Client, "BoardGroupBox", {330, 0, 425, 505}, TR_NOOP("MainWindow", "Board"));
   // The board lies centred in an area that scrolls only when the window is too small for
   // cells a player can read.
   BoardScrollArea = Named(new QScrollArea(BoardGroupBox), "BoardScrollArea");

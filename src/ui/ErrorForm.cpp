@@ -14,6 +14,7 @@
 #include "foundation/Program.h"
 #include "foundation/Translate.h"
 #include "ui/Fonts.h"
+#include "ui/MyControls.h"
 
 TErrorForm* ErrorForm = nullptr;
 
@@ -69,12 +70,13 @@ class TStandardIconEngine final : public QIconEngine {
   QIcon Drawn;
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& caption,
+// The caption comes marked with TR_NOOP("ErrorDialog", ...).
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
                         QStyle::StandardPixmap picture, QRect geometry) {
-  auto* button =
-      new QPushButton(QIcon(new TStandardIconEngine(parent, picture)), ToQt(caption), parent);
+  auto* button = new QPushButton(QIcon(new TStandardIconEngine(parent, picture)), "", parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
+  SetCaption(button, "ErrorDialog", caption);
   return button;
 }
 
@@ -89,6 +91,8 @@ TErrorForm::TErrorForm(QWidget* mainWindow)
   setFont(TahomaFont(DesignFontHeight));
   setFixedSize(340, 265);
   BuildLayout();
+  // Buttons with longer captions than the English ones push the others aside.
+  setFixedSize(size() + FitCaptions(this));
   SetTabOrder();
   ErrorForm = this;
   Err.SetPresenter(this);
@@ -107,20 +111,20 @@ void TErrorForm::BuildLayout() {
   MainMemo->setReadOnly(true);
   MainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MainMemo->setGeometry(5, 5, 330, 120);
-  OkayButton = MakeButton(this, "OkayButton", Tr("ErrorDialog", "&Okay"), QStyle::SP_DialogOkButton,
-                          {25, 135, 75, 25});
+  OkayButton = MakeButton(this, "OkayButton", TR_NOOP("ErrorDialog", "&Okay"),
+                          QStyle::SP_DialogOkButton, {25, 135, 75, 25});
   OkayNoErrorsButton =
-      MakeButton(this, "OkayNoErrorsButton", Tr("ErrorDialog", "O&kay (no errors)"),
+      MakeButton(this, "OkayNoErrorsButton", TR_NOOP("ErrorDialog", "O&kay (no errors)"),
                  QStyle::SP_DialogYesButton, {110, 135, 120, 25});
-  CancelButton = MakeButton(this, "CancelButton", Tr("ErrorDialog", "&Cancel"),
+  CancelButton = MakeButton(this, "CancelButton", TR_NOOP("ErrorDialog", "&Cancel"),
                             QStyle::SP_DialogCancelButton, {240, 135, 75, 25});
-  TerminateButton =
-      MakeButton(this, "TerminateButton", Tr("ErrorDialog", "&Terminate application immediately"),
-                 QStyle::SP_BrowserStop, {70, 170, 200, 25});
-  LogButton = MakeButton(this, "LogButton", Tr("ErrorDialog", "&Log"), QStyle::SP_DialogSaveButton,
-                         {90, 205, 75, 25});
+  TerminateButton = MakeButton(this, "TerminateButton",
+                               TR_NOOP("ErrorDialog", "&Terminate application immediately"),
+                               QStyle::SP_BrowserStop, {70, 170, 200, 25});
+  LogButton = MakeButton(this, "LogButton", TR_NOOP("ErrorDialog", "&Log"),
+                         QStyle::SP_DialogSaveButton, {90, 205, 75, 25});
   // No help topic belongs to this dialog, so its help button does nothing.
-  HelpButton = MakeButton(this, "HelpButton", Tr("ErrorDialog", "&Help"),
+  HelpButton = MakeButton(this, "HelpButton", TR_NOOP("ErrorDialog", "&Help"),
                           QStyle::SP_DialogHelpButton, {175, 205, 75, 25});
   RecursionLabel = new QLabel("Recursion", this);
   RecursionLabel->setObjectName("RecursionLabel");

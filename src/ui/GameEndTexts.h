@@ -10,12 +10,12 @@
 #include "foundation/Translate.h"
 #include "game/BestScores.h"
 
-inline const std::string GameOverCaption = "Game over";
-// Shown in the player's language where they are shown: Tr("Dialogs", ...c_str()).
-inline const std::string BestScoresCaption = TR_NOOP("Dialogs", "Best scores");
-inline const std::string PlayerNameQuestion = TR_NOOP("Dialogs", "Your name for the best scores:");
+inline const std::string GameOverCaption = TR_NOOP("GameEnd", "Game over");
+// Shown in the player's language where they are shown: Tr("GameEnd", ...c_str()).
+inline const std::string BestScoresCaption = TR_NOOP("GameEnd", "Best scores");
+inline const std::string PlayerNameQuestion = TR_NOOP("GameEnd", "Your name for the best scores:");
 // Why a key's move on a finished board is refused.
-inline const std::string GameIsOverSpoken = "The game is over";
+inline const std::string GameIsOverSpoken = TR_NOOP("Speech", "The game is over");
 
 // The box's lines: why the game ended, the final score, the words put, the best word and its
 // points, and the place the score takes in the best scores, if any.

@@ -18,6 +18,7 @@
 #include "shell/Launch.h"
 #include "ui/Application.h"
 #include "ui/HelpWindow.h"
+#include "ui/MyControls.h"
 
 namespace {
 
@@ -92,26 +93,43 @@ void TInstallForm::Setup(const std::string& programTitle, const std::string& ver
     ShowInstallTexts();
   if (IsUninstallStart())
     ShowUninstallTexts();
+  // Captions longer than the English ones make the window larger.
+  const QSize grown = FitCaptions(this);
+  if (grown != QSize(0, 0)) {
+    setFixedSize(size() + grown);
+    CentreOnScreen();
+  }
 }
 
 void TInstallForm::ShowInstallTexts() {
   //: %1 is the program's name.
   setWindowTitle(ToQString(WithArgs(Tr("Install", "Install %1"), {ProgramTitle})));
-  MainPanel->setText(ToQString(WithArgs(Tr("Install", "Welcome to %1"), {ProgramTitle})));
-  InstallToLabel->setText(
-      ToQString(Tr("Install", "The program's installation directory will be put in directory:")));
-  InstallToLabel->adjustSize();
-  InstallButton->setText(ToQString(Tr("Install", "&Install")));
+  ShowTitled(MainPanel, TR_NOOP("Install", "Welcome to %1"));
+  ShowInstallToCaption(
+      TR_NOOP("Install", "The program's installation directory will be put in directory:"));
+  SetCaption(InstallButton, "Install", TR_NOOP("Install", "&Install"));
 }
 
 void TInstallForm::ShowUninstallTexts() {
   setWindowTitle(ToQString(WithArgs(Tr("Install", "Uninstall %1"), {ProgramTitle})));
-  MainPanel->setText(ToQString(WithArgs(Tr("Install", "Bye from %1"), {ProgramTitle})));
-  InstallToLabel->setText(ToQString(Tr("Install", "The following directory will be deleted:")));
-  InstallToLabel->adjustSize();
-  InstallButton->setText(ToQString(Tr("Install", "Un&install")));
+  ShowTitled(MainPanel, TR_NOOP("Install", "Bye from %1"));
+  ShowInstallToCaption(TR_NOOP("Install", "The following directory will be deleted:"));
+  SetCaption(InstallButton, "Install", TR_NOOP("Install", "Un&install"));
   InstallToEdit->setText(ToQPath(GetProgramPath()));
   BrowseButton->setEnabled(false);
+}
+
+void TInstallForm::ShowTitled(QWidget* control, const char* pattern) {
+  SetCaption(control, WithArgs(pattern, {ProgramTitle}),
+             WithArgs(Tr("Install", pattern), {ProgramTitle}));
+}
+
+// Sized to the English caption as designed; a longer translation grows it when the window fits
+// its captions.
+void TInstallForm::ShowInstallToCaption(const char* caption) {
+  InstallToLabel->setText(ToQString(caption));
+  InstallToLabel->adjustSize();
+  SetCaption(InstallToLabel, "Install", caption);
 }
 
 std::string TInstallForm::InstallToText() const {

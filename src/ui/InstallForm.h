@@ -71,6 +71,9 @@ class TInstallForm final : public QWidget {
   void LoadReadme();
   void ShowInstallTexts();
   void ShowUninstallTexts();
+  // control's caption from a pattern marked with TR_NOOP("Install", ...), %1 the title.
+  void ShowTitled(QWidget* control, const char* pattern);
+  void ShowInstallToCaption(const char* caption);
   void SendComment(const std::string& mailAddress);
 
   std::string InstallToText() const;

@@ -12,6 +12,7 @@
 #include "ui/Application.h"
 #include "ui/Fonts.h"
 #include "ui/InstallForm.h"
+#include "ui/MyControls.h"
 
 namespace {
 
@@ -51,13 +52,15 @@ void UseButtonFaceColour(QWidget* control) {
   control->setPalette(palette);
 }
 
-QPushButton* MakeButton(QWidget* owner, const std::string& caption, QRect place,
+// The caption comes marked with TR_NOOP("Install", ...).
+QPushButton* MakeButton(QWidget* owner, const char* caption, QRect place,
                         QStyle::StandardPixmap glyph = QStyle::SP_CustomBase) {
-  auto* button = new QPushButton(QString::fromStdString(caption), owner);
+  auto* button = new QPushButton(owner);
   button->setGeometry(place);
   button->setAutoDefault(false);
   if (glyph != QStyle::SP_CustomBase)
     button->setIcon(owner->style()->standardIcon(glyph));
+  SetCaption(button, "Install", caption);
   return button;
 }
 
@@ -73,10 +76,11 @@ void TInstallForm::CreateControls() {
   VersionLabel = new QLabel(this);
   VersionLabel->setGeometry(5, 80, 390, 13);
   VersionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  InstructionsLabel = new QLabel(QString::fromStdString(Tr("Install", InstructionsText)), this);
+  InstructionsLabel = new QLabel(this);
   InstructionsLabel->setGeometry(10, 105, 380, 40);
   InstructionsLabel->setWordWrap(true);
   InstructionsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetCaption(InstructionsLabel, "Install", InstructionsText);
   ReadmeMemo = new QPlainTextEdit(this);
   ReadmeMemo->setGeometry(5, 160, 390, 145);
   ReadmeMemo->setReadOnly(true);
@@ -93,20 +97,22 @@ void TInstallForm::CreateControls() {
 }
 
 void TInstallForm::CreateButtons() {
-  SendEmailButton = MakeButton(this, Tr("Install", "Send me an email"), {5, 315, 100, 25});
-  SendEmail2Button = MakeButton(this, Tr("Install", "Send me an email (2)"), {105, 315, 120, 25});
-  VisitMySiteButton = MakeButton(this, Tr("Install", "Visit my site"), {225, 315, 75, 25});
+  SendEmailButton = MakeButton(this, TR_NOOP("Install", "Send me an email"), {5, 315, 100, 25});
+  SendEmail2Button =
+      MakeButton(this, TR_NOOP("Install", "Send me an email (2)"), {105, 315, 120, 25});
+  VisitMySiteButton = MakeButton(this, TR_NOOP("Install", "Visit my site"), {225, 315, 75, 25});
   SetHint(VisitMySiteButton, Tr("Install", VisitMySiteHint));
-  VisitMySite2Button = MakeButton(this, Tr("Install", "Visit my site (2)"), {300, 315, 95, 25});
+  VisitMySite2Button =
+      MakeButton(this, TR_NOOP("Install", "Visit my site (2)"), {300, 315, 95, 25});
   BrowseButton =
-      MakeButton(this, Tr("Install", "&Browse"), {320, 375, 75, 25}, QStyle::SP_DirOpenIcon);
-  InstallButton =
-      MakeButton(this, Tr("Install", "&Install"), {25, 415, 75, 25}, QStyle::SP_DialogApplyButton);
-  CancelButton =
-      MakeButton(this, Tr("Install", "&Cancel"), {110, 415, 75, 25}, QStyle::SP_DialogCancelButton);
-  HelpButton =
-      MakeButton(this, Tr("Install", "&Help"), {195, 415, 75, 25}, QStyle::SP_DialogHelpButton);
-  LicenseTermsButton = MakeButton(this, Tr("Install", "&License terms"), {280, 415, 100, 25},
+      MakeButton(this, TR_NOOP("Install", "&Browse"), {320, 375, 75, 25}, QStyle::SP_DirOpenIcon);
+  InstallButton = MakeButton(this, TR_NOOP("Install", "&Install"), {25, 415, 75, 25},
+                             QStyle::SP_DialogApplyButton);
+  CancelButton = MakeButton(this, TR_NOOP("Install", "&Cancel"), {110, 415, 75, 25},
+                            QStyle::SP_DialogCancelButton);
+  HelpButton = MakeButton(this, TR_NOOP("Install", "&Help"), {195, 415, 75, 25},
+                          QStyle::SP_DialogHelpButton);
+  LicenseTermsButton = MakeButton(this, TR_NOOP("Install", "&License terms"), {280, 415, 100, 25},
                                   QStyle::SP_FileDialogDetailedView);
 }
 
@@ -114,7 +120,7 @@ void TInstallForm::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr)
     return;
-  QRect place(QPoint(), DesignClientSize);
+  QRect place(QPoint(), size());
   place.moveCenter(screen->geometry().center());
   move(place.topLeft());
 }

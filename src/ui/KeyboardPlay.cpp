@@ -85,7 +85,7 @@ TKeyboardPlay::TKeyboardPlay(TBoardView& board, const std::array<QLabel*, StockS
 void TKeyboardPlay::Refuse(const std::string& why) {
   BeepDefault();
   // On a finished board every move is refused, whatever it would have been refused for.
-  Speech.Refuse(Game().State().Finished() ? GameIsOverSpoken : why);
+  Speech.Refuse(Game().State().Finished() ? Tr("Speech", GameIsOverSpoken.c_str()) : why);
 }
 
 // --- The board
@@ -263,12 +263,12 @@ void TKeyboardPlay::MoveLooseLetterBy(int columns, int rows) {
   const TBoardPosition from = Cursor();
   const TBoardPosition to{from.Column + columns, from.Row + rows};
   if (!Game().Cell(from.Column, from.Row).IsLoose()) {
-    Refuse(NoLooseLetterSpoken);
+    Refuse(Tr("Speech", NoLooseLetterSpoken.c_str()));
     return;
   }
   // Off the board is no cell, and the game refuses the move.
   if (Moves.Move(from, to) == TMoveOutcome::Refused) {
-    Refuse(CannotMoveSpoken);
+    Refuse(Tr("Speech", CannotMoveSpoken.c_str()));
     return;
   }
   for (TTypedLetter& typed : TypedLetters) {
@@ -302,11 +302,11 @@ std::optional<int> TKeyboardPlay::ReturnSlotFor(TBoardPosition cell) const {
 void TKeyboardPlay::TakeBack(TBoardPosition cell) {
   const auto slot = ReturnSlotFor(cell);
   if (!slot) {
-    Refuse(NoRoomInStockSpoken);
+    Refuse(Tr("Speech", NoRoomInStockSpoken.c_str()));
     return;
   }
   if (Moves.Move(cell, TStockPlace{*slot}) == TMoveOutcome::Refused) {
-    Refuse(NoLooseLetterSpoken);
+    Refuse(Tr("Speech", NoLooseLetterSpoken.c_str()));
     return;
   }
   std::erase_if(TypedLetters, [cell](const TTypedLetter& typed) { return typed.Cell == cell; });
@@ -322,7 +322,7 @@ void TKeyboardPlay::TakeBackLast() {
     last = loose.back();
   }
   if (!last) {
-    Refuse(NothingToTakeBackSpoken);
+    Refuse(Tr("Speech", NothingToTakeBackSpoken.c_str()));
     return;
   }
   TakeBack(*last);
@@ -331,7 +331,7 @@ void TKeyboardPlay::TakeBackLast() {
 void TKeyboardPlay::TakeBackUnderCursor() {
   const TBoardPosition cell = Cursor();
   if (!Game().Cell(cell.Column, cell.Row).IsLoose()) {
-    Refuse(NoLooseLetterSpoken);
+    Refuse(Tr("Speech", NoLooseLetterSpoken.c_str()));
     return;
   }
   TakeBack(cell);
@@ -339,7 +339,7 @@ void TKeyboardPlay::TakeBackUnderCursor() {
 
 void TKeyboardPlay::TakeBackAll() {
   if (Game().LooseLettersCount() == 0) {
-    Refuse(NothingToTakeBackSpoken);
+    Refuse(Tr("Speech", NothingToTakeBackSpoken.c_str()));
     return;
   }
   // Last first, so each letter finds its own place free and the cursor ends on the first.
@@ -401,7 +401,7 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
     } else if (Moves.Move(TStockPlace{slot}, TStockPlace{to}) == TMoveOutcome::Done) {
       FocusStockPlace(to);
     } else {
-      Refuse(CannotMoveSpoken);
+      Refuse(Tr("Speech", CannotMoveSpoken.c_str()));
     }
   } else if (control && IsReadingKey(code) && Board.isVisible()) {
     ReadAloud(code);
@@ -413,7 +413,7 @@ bool TKeyboardPlay::StockKeyPress(int slot, const QKeyEvent& key) {
   } else if (code == Qt::Key_Space && plain && Board.isVisible()) {
     // Space takes the place's letter to the board cursor, as typing it there would.
     if (Game().StockLetter(slot) == 0) {
-      Refuse(NoLetterHereSpoken);
+      Refuse(Tr("Speech", NoLetterHereSpoken.c_str()));
     } else {
       LayAtCursor(slot);
     }
@@ -452,7 +452,7 @@ void TKeyboardPlay::ShowStockFocus(QLabel* panel, bool focused) {
 
 void TKeyboardPlay::OpenChangeLetterMenu(int slot) {
   if (!Game().CanChangeLetter(slot)) {
-    Refuse(CannotChangeLetterSpoken);
+    Refuse(Tr("Speech", CannotChangeLetterSpoken.c_str()));
     return;
   }
   QLabel* panel = Stock[slot];
@@ -473,7 +473,7 @@ bool TKeyboardPlay::ChangeLetterMenuKey(const QKeyEvent& key) {
     const std::optional<int> slot = Moves.ChangeLetterSlot();
     // Done, the move unit says which letter became which.
     if (!slot || Moves.ChangeLetter(LetterOf(key.key())) == TMoveOutcome::Refused)
-      Refuse(CannotChangeLetterSpoken);
+      Refuse(Tr("Speech", CannotChangeLetterSpoken.c_str()));
     return true;
   }
   return false;

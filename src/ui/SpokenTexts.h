@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Board.h"
+#include "foundation/Translate.h"
 
 // "H8: E, fixed", "H9: S, placed this turn, scores 1", or for an empty cell only its
 // coordinate, "H10": the short name the player hears most.
@@ -28,9 +29,11 @@ std::string SpokenPlaced(const TBoard& board, const std::vector<TBoardPosition>&
 // Why a key's move was refused.
 std::string NoStockLetterSpoken(char letter);
 std::string CannotPlaceSpoken(char letter);
-inline const std::string CannotMoveSpoken = "The letter cannot move there";
-inline const std::string NoLooseLetterSpoken = "No loose letter here";
-inline const std::string NothingToTakeBackSpoken = "No loose letter to take back";
-inline const std::string NoRoomInStockSpoken = "No empty stock place";
-inline const std::string NoLetterHereSpoken = "No letter in this stock place";
-inline const std::string CannotChangeLetterSpoken = "No letter change for this place";
+inline const std::string CannotMoveSpoken = TR_NOOP("Speech", "The letter cannot move there");
+inline const std::string NoLooseLetterSpoken = TR_NOOP("Speech", "No loose letter here");
+inline const std::string NothingToTakeBackSpoken =
+    TR_NOOP("Speech", "No loose letter to take back");
+inline const std::string NoRoomInStockSpoken = TR_NOOP("Speech", "No empty stock place");
+inline const std::string NoLetterHereSpoken = TR_NOOP("Speech", "No letter in this stock place");
+inline const std::string CannotChangeLetterSpoken =
+    TR_NOOP("Speech", "No letter change for this place");
