@@ -155,6 +155,11 @@ Probeer &apos;%1 --help&apos; voor meer informatie.
         <translation>%1: het spel draait al, en zijn venster kon niet worden bereikt
 </translation>
     </message>
+    <message>
+        <source>Version %1, released at %2</source>
+        <extracomment>%1 is the version number, %2 the day it was released.</extracomment>
+        <translation>Versie %1, uitgebracht op %2</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -193,14 +198,6 @@ Probeer &apos;%1 --help&apos; voor meer informatie.
     <message>
         <source>Load dictionary</source>
         <translation>Woordenboek laden</translation>
-    </message>
-    <message>
-        <source>Best scores</source>
-        <translation>Beste scores</translation>
-    </message>
-    <message>
-        <source>Your name for the best scores:</source>
-        <translation>Je naam voor de beste scores:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -403,6 +400,18 @@ Het programma moet worden beëindigd.</translation>
         <source>%1, %2 x %3, %4</source>
         <extracomment>%1 is the dictionary, the board is %2 columns by %3 rows, %4 &quot;any words&quot; or &quot;known words only&quot;.</extracomment>
         <translation>%1, %2 x %3, %4</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spel afgelopen</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Beste scores</translation>
+    </message>
+    <message>
+        <source>Your name for the best scores:</source>
+        <translation>Je naam voor de beste scores:</translation>
     </message>
 </context>
 <context>
@@ -842,11 +851,12 @@ Overschrijven?</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded, and saving would have replaced it with the words added since.</source>
-        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is a file name.</extracomment>
         <translation>De woordenlijst &quot;%1&quot; is niet opgeslagen: ze kon niet worden gelezen toen het woordenboek werd geladen, en opslaan zou haar hebben vervangen door alleen de woorden die sindsdien zijn toegevoegd.</translation>
     </message>
     <message>
         <source>The words list &quot;%1&quot; was not saved: it could not be read when the dictionary was loaded (%2), and saving would have replaced it with the words added since.</source>
+        <extracomment>%1 is a file name, %2 why it could not be read.</extracomment>
         <translation>De woordenlijst &quot;%1&quot; is niet opgeslagen: ze kon niet worden gelezen toen het woordenboek werd geladen (%2), en opslaan zou haar hebben vervangen door alleen de woorden die sindsdien zijn toegevoegd.</translation>
     </message>
     <message>
@@ -1017,6 +1027,34 @@ Het wordt op de standaardwaarde gezet.
     <message>
         <source>Turn redone</source>
         <translation>Beurt opnieuw gedaan</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>Het spel is afgelopen</translation>
+    </message>
+    <message>
+        <source>The letter cannot move there</source>
+        <translation>De letter kan daar niet heen</translation>
+    </message>
+    <message>
+        <source>No loose letter here</source>
+        <translation>Hier ligt geen losse letter</translation>
+    </message>
+    <message>
+        <source>No loose letter to take back</source>
+        <translation>Geen losse letter om terug te nemen</translation>
+    </message>
+    <message>
+        <source>No empty stock place</source>
+        <translation>Geen lege plek in de voorraad</translation>
+    </message>
+    <message>
+        <source>No letter in this stock place</source>
+        <translation>Geen letter op deze plek in de voorraad</translation>
+    </message>
+    <message>
+        <source>No letter change for this place</source>
+        <translation>Geen letterwissel mogelijk voor deze plek</translation>
     </message>
 </context>
 </TS>
