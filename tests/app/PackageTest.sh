@@ -107,6 +107,21 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo
 [ "$(grep -v '^$' "$work/appstream")" = "✔ Validation was successful." ] ||
   fail "appstreamcli validate --pedantic"
 
+# The menu entry, the AppStream text, the game's texts and its help in each of its languages.
+for language in fr de es it nl pt; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$root/usr/share/applications/$id.desktop" ||
+      fail "the menu entry has no $key[$language]"
+  done
+  [ "$(grep -c -e "<summary xml:lang=\"$language\">" -e "<p xml:lang=\"$language\">" \
+    "$root/usr/share/metainfo/$id.metainfo.xml")" -eq 3 ] ||
+    fail "the AppStream text lacks its $language summary or description"
+  for file in "translations/corvelline_$language.qm" "Help.$language.hlp"; do
+    [ -s "$root/usr/share/games/corvelline/$file" ] || fail "the package lacks $file"
+    [ -e "$root/usr/lib/games/corvelline/$file" ] || fail "the program does not reach $file"
+  done
+done
+
 # With pages of its own named in the build settings, the software centres also get the links
 # and the screenshot; that form passes too.
 cmake -S "$source" -B "$work/pages" -G Ninja -DCORVELLINE_TESTS=OFF \
