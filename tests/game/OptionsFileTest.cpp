@@ -8,6 +8,7 @@
 
 #include "GameFilesFixture.h"
 #include "game/GamePaths.h"
+#include "support/LocaleVariables.h"
 
 namespace {
 
@@ -135,28 +136,6 @@ class TFirstDictionaryTest : public TGameFilesTest {
   }
 };
 
-// The variable set for one test, and the one before it back afterwards.
-class TScopedVariable {
- public:
-  TScopedVariable(const char* name, const char* value) : Name(name) {
-    if (const char* old = std::getenv(name))
-      Old = old;
-    ::setenv(name, value, 1);
-  }
-  ~TScopedVariable() {
-    if (Old)
-      ::setenv(Name, Old->c_str(), 1);
-    else
-      ::unsetenv(Name);
-  }
-  TScopedVariable(const TScopedVariable&) = delete;
-  TScopedVariable& operator=(const TScopedVariable&) = delete;
-
- private:
-  const char* Name;
-  std::optional<std::string> Old;
-};
-
 }  // namespace
 
 TEST_F(TFirstDictionaryTest, TheLanguageChoosesAShippedDictionary) {
@@ -183,7 +162,7 @@ TEST_F(TFirstDictionaryTest, AMissingDictionaryLeavesEnglish) {
 
 TEST_F(TFirstDictionaryTest, AFirstStartInFrenchTakesTheFrenchDictionary) {
   ShipDictionaries({"English.cvd", "French.cvd"});
-  const TScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+  const TLocaleVariables french({{"LC_ALL", "fr_FR.UTF-8"}});
   TGameFiles files(Game, Form, &View);
   ASSERT_TRUE(files.OptionsStore.Load());
   EXPECT_EQ(files.Dictionary.DictionaryName, "French.cvd");
@@ -195,7 +174,7 @@ TEST_F(TFirstDictionaryTest, AFirstStartInFrenchTakesTheFrenchDictionary) {
 TEST_F(TFirstDictionaryTest, TheOptionsFileKeepsThePlayersDictionary) {
   ShipDictionaries({"English.cvd", "French.cvd"});
   WriteFile("Corvelline.ini", Lines({"[CorvellineGame]", "LastDictionaryName=English.cvd"}));
-  const TScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+  const TLocaleVariables french({{"LC_ALL", "fr_FR.UTF-8"}});
   TGameFiles files(Game, Form, &View);
   ASSERT_TRUE(files.OptionsStore.Load());
   EXPECT_EQ(files.Dictionary.DictionaryName, "English.cvd");

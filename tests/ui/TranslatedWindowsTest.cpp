@@ -21,6 +21,7 @@
 #include "FormControls.h"
 #include "QtPrinters.h"
 #include "foundation/Program.h"
+#include "support/LocaleVariables.h"
 #include "support/RecordingPresenter.h"
 #include "ui/CorvellineForm.h"
 #include "ui/QtDialogs.h"
@@ -162,33 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsTest,
                          });
 
 namespace {
-
-// The locale's variables as a player's desktop sets them, and the test's own back afterwards.
-class TLocaleVariables {
- public:
-  explicit TLocaleVariables(std::initializer_list<std::pair<const char*, const char*>> set) {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-      const char* value = std::getenv(name);
-      Saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-      ::unsetenv(name);
-    }
-    for (const auto& [name, value] : set)
-      ::setenv(name, value, 1);
-  }
-  ~TLocaleVariables() {
-    for (const auto& [name, value] : Saved) {
-      if (value)
-        ::setenv(name, value->c_str(), 1);
-      else
-        ::unsetenv(name);
-    }
-  }
-  TLocaleVariables(const TLocaleVariables&) = delete;
-  TLocaleVariables& operator=(const TLocaleVariables&) = delete;
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> Saved;
-};
 
 // A program folder with the shipped French and English dictionaries and no options file.
 class FirstStartTest : public testing::Test {
