@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <initializer_list>
 
 #include "foundation/Error.h"
 #include "foundation/File.h"
@@ -96,6 +97,9 @@ void TInstallForm::Setup(const std::string& programTitle, const std::string& ver
   // Captions longer than the English ones make the window larger.
   const QSize grown = FitCaptions(this);
   if (grown != QSize(0, 0)) {
+    // What spans the design's width spans the wider window too.
+    for (QWidget* wide : std::initializer_list<QWidget*>{MainPanel, VersionLabel, ReadmeMemo})
+      wide->resize(wide->width() + grown.width(), wide->height());
     setFixedSize(size() + grown);
     CentreOnScreen();
   }
